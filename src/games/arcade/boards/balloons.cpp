@@ -1,0 +1,110 @@
+#include "games/arcade/boards/balloons.hpp"
+
+#include "ui/effects.hpp"
+
+#include <fmt/format.h>
+
+namespace quorbix {
+
+namespace {
+
+constexpr std::size_t smallestGroup = 2;
+constexpr int balloonsForABonus = 15;
+constexpr int groupsForALimit = 10;
+constexpr Score limitPoints = 150;
+
+constexpr CrushBoard::Settings boardSettings{
+    .layout = {band(112, 480, 4), 8, 6},
+    .fallTime = 400ms,
+    .slideTime = 200ms,
+    .rises = true,
+};
+
+void paintSky(Painter& painter, Rect sky) {
+    painter.fillRect(sky, 0, {Color{0x1C62B5}, Color{0xBDE6FF}});
+    for (const Point cloud : {Point{70, 250}, Point{320, 400}, Point{130, 540}}) {
+        painter.fillRect(Rect::around(cloud, {130, 36}), theme::pillCorner, theme::white.faded(0.3));
+    }
+    painter.fillPath(Path::ellipse({140, 622, 420, 220}), Color{0x6DC274});
+    painter.fillPath(Path::ellipse({-150, 640, 460, 220}), Color{0x47A65C});
+    painter.drawEmoji("🎪", {276, 604, 64, 64});
+    painter.drawEmoji("🎡", {40, 592, 70, 70});
+}
+
+Block dealBalloon(Node& board, Rect box) {
+    const int type = board.random().between(1, Balloon::colorCount);
+    return {type, &board.add<Balloon>(box, type)};
+}
+
+} // namespace
+
+Balloons::Balloons(Node& parent, AppShell& appShell)
+    : GameClip{parent, appShell}, sky{add<Drawing>("sky", bounds(), paintSky)},
+      board{add<CrushBoard>(boardSettings, dealBalloon)}, tfLimit{add<Pill>("tf_limit", top_bar::clock, Icon{"autorenew"})},
+      info{add<Label>("info", band(68, 30), "", TextStyle::sentence(16, theme::white))} {
+    addExit().onPress([this] { handOver(); });
+    addScorePill();
+    showLimit();
+    board.onTilePress([this](Cell cell) { clickBlock(cell); });
+    board.onSettled([this] {
+        if (!board.hasGroupOf(smallestGroup)) handOver();
+    });
+}
+
+Balloon& Balloons::balloonAt(Cell cell) { return static_cast<Balloon&>(*board.block(cell).node); }
+
+void Balloons::clickBlock(Cell cell) {
+    const std::vector<Cell> group = board.groupAt(cell);
+    const int bonus = balloonAt(cell).bonus();
+    if (bonus == 0 && group.size() < smallestGroup) return;
+
+    const auto size = static_cast<int>(group.size());
+    const Score gain = bonus > 0 ? bonus : size * size;
+    const Point place = pointFrom(board, balloonAt(cell).centre());
+    popGroup(group);
+    addScore(gain);
+    floatPoints(*this, place, gain);
+    bonus > 0 ? playSound(Sound::Found, 2) : playSound(Sound::PopSound);
+
+    if (bonus > 0 || size >= limit) board.addNewBlocks(size);
+    if (bonus == 0) setLimiter();
+    board.moveBlocks();
+}
+
+void Balloons::popGroup(const std::vector<Cell>& group) {
+    std::vector<Cell> popped;
+    for (const Cell cell : group) {
+        Balloon& balloon = balloonAt(cell);
+        if (++crushed % balloonsForABonus == 0 && balloon.bonus() == 0) {
+            balloon.turnIntoBonus(drawBonus());
+            board.block(cell).type = Block::noKind;
+        } else {
+            scatterDebris(*this, pointFrom(board, balloon.centre()), balloon.color(), 4);
+            popped.push_back(cell);
+        }
+    }
+    board.removeBlocks(popped);
+}
+
+int Balloons::drawBonus() {
+    constexpr std::array values{100, 100, 100, 100, 100, 100, 100, 250, 250, 500};
+    return random().pick(values);
+}
+
+void Balloons::setLimiter() {
+    if (++currentPops < groupsForALimit) return;
+    currentPops = 0;
+    ++limit;
+    addScore(limitPoints);
+    showLimit();
+    pop(tfLimit);
+    floatText(*this, bounds().centre(), fmt::format("LEVEL UP +{}", limitPoints), theme::greenTile);
+    playSound(Sound::Closed);
+}
+
+void Balloons::showLimit() {
+    tfLimit.setNumber(limit);
+    info.setText(fmt::format("Pop {} or more to get new balloons", limit));
+}
+
+} // namespace quorbix

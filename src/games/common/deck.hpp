@@ -1,0 +1,31 @@
+// Deals items in random order, none twice until all have been dealt; then it is shuffled and begun again.
+#pragma once
+
+#include "stage/random.hpp"
+
+#include <vector>
+
+namespace quorbix {
+
+template <class Item> class Deck {
+public:
+    /// There must be some items, and the generator must outlive the deck.
+    Deck(std::vector<Item> all, Random& generator) : items{std::move(all)}, random{&generator}, next{items.size()} {}
+
+    Item draw() {
+        if (next == items.size()) {
+            random->shuffle(items);
+            next = 0;
+        }
+        return items.at(next++);
+    }
+
+    std::size_t size() const { return items.size(); }
+
+private:
+    std::vector<Item> items;
+    Random* random;
+    std::size_t next;
+};
+
+} // namespace quorbix

@@ -1,0 +1,7 @@
+#include "games/grammar/games.hpp"
+
+namespace quorbix {
+
+void addGrammarGames(GameList& /*list*/) {}
+
+} // namespace quorbix

@@ -1,0 +1,7 @@
+#include "games/guessing/games.hpp"
+
+namespace quorbix {
+
+void addGuessingGames(GameList& /*list*/) {}
+
+} // namespace quorbix

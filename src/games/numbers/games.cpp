@@ -1,0 +1,7 @@
+#include "games/numbers/games.hpp"
+
+namespace quorbix {
+
+void addNumberGames(GameList& /*list*/) {}
+
+} // namespace quorbix

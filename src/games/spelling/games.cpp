@@ -1,0 +1,7 @@
+#include "games/spelling/games.hpp"
+
+namespace quorbix {
+
+void addSpellingGames(GameList& /*list*/) {}
+
+} // namespace quorbix

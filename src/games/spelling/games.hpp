@@ -1,0 +1,10 @@
+// Lists the spelling games.
+#pragma once
+
+#include "shell/game_list.hpp"
+
+namespace quorbix {
+
+void addSpellingGames(GameList& list);
+
+} // namespace quorbix

@@ -1,0 +1,7 @@
+#include "games/wordbuild/board/games.hpp"
+
+namespace quorbix {
+
+void addLetterBoardGames(GameList& /*list*/) {}
+
+} // namespace quorbix

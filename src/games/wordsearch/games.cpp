@@ -1,0 +1,7 @@
+#include "games/wordsearch/games.hpp"
+
+namespace quorbix {
+
+void addWordSearchGames(GameList& /*list*/) {}
+
+} // namespace quorbix

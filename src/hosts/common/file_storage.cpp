@@ -1,0 +1,92 @@
+#include "hosts/common/file_storage.hpp"
+
+#include "hosts/common/store_json.hpp"
+#include "platform/form.hpp"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace quorbix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view currentEnding = ".json";
+constexpr std::string_view previousEnding = ".previous";
+constexpr std::string_view draftEnding = ".new";
+
+bool isPresent(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+void setAside(const fs::path& file) {
+    fs::path aside = file;
+    int number = 1;
+    while (isPresent(aside.replace_extension(fmt::format(".unreadable-{}", number)))) ++number;
+    std::error_code ignored;
+    fs::rename(file, aside, ignored);
+}
+
+std::optional<StoreData> readOrSetAside(const fs::path& file) {
+    if (!isPresent(file)) return std::nullopt;
+    std::ostringstream text;
+    text << std::ifstream{file, std::ios::binary}.rdbuf();
+    auto data = storeFromJson(text.view());
+    if (!data) setAside(file);
+    return data;
+}
+
+/// True only when all of the text has reached the disk.
+bool writeAndSync(const fs::path& file, std::string_view text) {
+    std::FILE* stream = std::fopen(file.c_str(), "wbe");
+    if (!stream) return false;
+    const bool synced = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
+                        ::fsync(::fileno(stream)) == 0;
+    return std::fclose(stream) == 0 && synced;
+}
+
+/// A rename outlasts a power cut only once its folder is synced.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+} // namespace
+
+FileStorage::FileStorage(fs::path dataFolder) : folder{std::move(dataFolder)} {}
+
+StoreData FileStorage::load(const std::string& name) {
+    if (auto data = readOrSetAside(fileOf(name, currentEnding))) return std::move(*data);
+    return readOrSetAside(fileOf(name, previousEnding)).value_or(StoreData{});
+}
+
+void FileStorage::save(const std::string& name, const StoreData& data) {
+    const fs::path current = fileOf(name, currentEnding);
+    const fs::path draft = fileOf(name, draftEnding);
+    std::error_code ignored;
+
+    fs::create_directories(folder, ignored);
+    if (!writeAndSync(draft, toJson(data) + '\n')) {
+        fs::remove(draft, ignored);
+        return;
+    }
+    // Only a readable file may take the place of the previous copy. Between the two renames, that copy is the store.
+    if (readOrSetAside(current)) fs::rename(current, fileOf(name, previousEnding), ignored);
+    fs::rename(draft, current, ignored);
+    syncFolder(folder);
+}
+
+fs::path FileStorage::fileOf(const std::string& name, std::string_view ending) const {
+    // Encoded, no name holds a slash and leads out of the folder.
+    return folder / percentEncode(name).append(ending);
+}
+
+} // namespace quorbix

@@ -1,0 +1,48 @@
+// Where the named stores are kept between runs.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quorbix {
+
+/// A whole number, a text, or a list of values.
+class StoreValue {
+public:
+    using List = std::vector<StoreValue>;
+
+    StoreValue() = default;
+    StoreValue(std::integral auto number) : value{static_cast<std::int64_t>(number)} {}
+    StoreValue(std::string text) : value{std::move(text)} {}
+    StoreValue(const char* text) : value{std::string{text}} {}
+    explicit StoreValue(List list) : value{std::move(list)} {}
+
+    /// Each is null when the value is of another kind.
+    const std::int64_t* number() const { return std::get_if<std::int64_t>(&value); }
+    const std::string* text() const { return std::get_if<std::string>(&value); }
+    const List* list() const { return std::get_if<List>(&value); }
+    List* list() { return std::get_if<List>(&value); }
+
+    bool operator==(const StoreValue& other) const { return value == other.value; }
+
+private:
+    std::variant<std::int64_t, std::string, List> value;
+};
+
+using StoreData = std::map<std::string, StoreValue, std::less<>>;
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    /// Empty for a store that was never saved or cannot be read.
+    virtual StoreData load(const std::string& name) = 0;
+    /// A failure is not reported; what was saved before stays readable.
+    virtual void save(const std::string& name, const StoreData& data) = 0;
+};
+
+} // namespace quorbix

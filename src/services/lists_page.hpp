@@ -1,0 +1,27 @@
+// The leaderboard's second page: the best scores of all time, of today and of yesterday.
+#pragma once
+
+#include "services/score_protocol.hpp"
+#include "ui/panel.hpp"
+#include "ui/scroll_list.hpp"
+
+namespace quorbix {
+
+class ListsPage : public Panel {
+public:
+    ListsPage(Node& parent, AppShell& appShell, ScoreList scoreList);
+
+private:
+    void load(Period period);
+    void showRows(const std::vector<LeaderboardRow>& rows);
+    void showStatus(std::string name, std::string_view picture, std::string text);
+
+    AppShell& shell;
+    ScoreList list;
+    ScrollList& holder;
+    std::vector<Button*> tabs;
+    /// What stands in place of the rows. It owns the pending request, so replacing it cancels that.
+    Ref<Node> status;
+};
+
+} // namespace quorbix

@@ -1,0 +1,98 @@
+#include "shell/screens/game_over_screen.hpp"
+
+#include "services/leaderboard.hpp"
+#include "services/sharing.hpp"
+#include "shell/mute_button.hpp"
+#include "ui/effects.hpp"
+#include "ui/layout.hpp"
+
+#include <utility>
+
+namespace quorbix {
+
+namespace {
+constexpr Rect resultBox = band(222, 216, 28);
+constexpr Rect extrasBox = band(456, 76, 28);
+constexpr Rect againBox = band(562, 68, 28);
+constexpr Rect menuBox = band(644, 54, 28);
+constexpr std::array endSounds{Sound::endSound, Sound::SuccessSound, Sound::ComboSound};
+} // namespace
+
+GameOverScreen::GameOverScreen(Node& parent, AppShell& appShell)
+    : Screen{parent, "over", appShell}, game{entryOf(appShell.gameMode)} {
+    shell.score = std::max<Score>(shell.score, 0);
+    const bool isNewBest = !shell.relax && recordRound();
+    playEndSound(isNewBest && shell.leader);
+    shell.savedGames.discard(game.game, shell.relax);
+    ++shell.gc;
+
+    addBackdrop(*this, theme::shell);
+    addResult(isNewBest);
+    addButtons();
+}
+
+bool GameOverScreen::recordRound() {
+    if (game.has(trait::cumulative)) shell.score += shell.mainStore.best(game.game);
+    // The panel opens first, so that saving can tell it of the best score.
+    if (shell.mainStore.isOn(option::autoSubmit)) submit(shell, game.game, shell.score);
+    shell.mainStore.saveProgress(shell.score, game.game);
+    return shell.saveGame(shell.score, game.game);
+}
+
+void GameOverScreen::playEndSound(bool newRecord) {
+    if (newRecord) {
+        shell.playSound(Sound::SuccessSound);
+    } else if (!game.has(trait::noEndSound)) {
+        const bool wasCompleted = std::exchange(shell.soundComplete, false);
+        shell.playSound(wasCompleted ? Sound::SuccessSound : endSounds.at(shell.mainStore.endSound() - 1));
+    }
+    if (std::exchange(shell.g86_finished, false)) shell.stopAllSounds();
+}
+
+std::string GameOverScreen::scoreText() const {
+    return shell.relax && game.has(trait::dashInRelax) ? "-" : std::to_string(shell.score);
+}
+
+void GameOverScreen::addResult(bool isNewBest) {
+    popIn(add<Picture>("picture", band(84, 72), isNewBest ? "🏆" : game.picture));
+    add<Label>("title", band(170, 30), std::string{game.title}, TextStyle{20, theme::white});
+
+    auto& card = add<Card>("result", resultBox);
+    const Rect room = card.face().inset(20, 12);
+    card.add<Label>("tf_score", room.topPart(130), scoreText(), TextStyle{76});
+    card.add<Card>("rule", Rect{room.x, room.y + 130, room.width, 1.5}, CardStyle::flat(theme::paperLip, 0));
+
+    const Rect foot = room.bottomPart(48);
+    card.add<Label>("caption", foot.leftPart(76), "OVERALL", TextStyle{14, theme::mutedInk, Align::Left});
+    card.add<Label>("tf_overall", foot.leftPart(124).moved({78, 0}), std::to_string(shell.mainStore.total()),
+                    TextStyle{22, theme::ink, Align::Left});
+    const ButtonStyle style = buttons::bare.inked(theme::shell.top);
+    card.add<Button>("btnRes100", foot.rightPart(48), style, Icon{"leaderboard"}).onRelease([this] { showRes(shell, overallTotal); });
+    btnSubmit = card.add<Button>("btnSubmit", foot.rightPart(48).moved({-50, 0}), style, Icon{"upload"});
+    btnSubmit->onRelease([this] { submitTotal(shell); });
+    checkTotal();
+
+    if (!isNewBest) return;
+    const Rect tag = Rect::around({resultBox.centre().x, resultBox.y}, {164, 30});
+    popIn(add<Button>("mcBest", tag, buttons::badge, "NEW BEST!"));
+}
+
+void GameOverScreen::addButtons() {
+    const auto exit = [this] { shell.goToState(State::Menu); };
+    add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"close"}).onRelease(exit);
+    add<MuteButton>(shell);
+
+    auto& share = add<Button>("btnShare", extrasBox, buttons::glass.sized(13), "SHARE", Icon{"share"});
+    share.stackCaption();
+    share.onRelease([this] { shareScore(shell, scoreText()); });
+
+    add<Button>("btnAgain", againBox, buttons::primary, "AGAIN", Icon{"replay"}).onRelease([this] { shell.finalStart(); });
+    add<Button>("btnOver", menuBox, buttons::outlined, "MENU").onRelease(exit);
+    onKey([exit](Key key) {
+        if (key == Key::Back) exit();
+    });
+}
+
+void GameOverScreen::checkTotal() { btnSubmit->setVisible(hasUnsentTotal(shell)); }
+
+} // namespace quorbix

@@ -1,0 +1,141 @@
+#include "shell/screens/how_to_screen.hpp"
+
+#include "services/leaderboard.hpp"
+#include "shell/game_list.hpp"
+#include "ui/button.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+
+#include <fmt/format.h>
+
+namespace quorbix {
+
+namespace {
+
+constexpr double footMargin = 20;
+constexpr double startHeight = 68;
+constexpr double optionsHeight = 54;
+constexpr double modeHeight = 58;
+constexpr double modeGap = 8;
+/// More modes than this stand in two columns.
+constexpr int modesInAColumn = 3;
+
+} // namespace
+
+HowToScreen::HowToScreen(Node& parent, AppShell& appShell)
+    : Screen{parent, "howto", appShell}, entry{menuEntryOf(appShell.gameMode)}, game{entry.firstMode()},
+      colors{fillOf(game.family)} {
+    shell.gameMode = game.game;
+    shell.mainStore.values.set("btnBrowser", 1);
+
+    // A group's modes take the room of the large picture.
+    const double headerHeight = entry.isGroup() ? 68 : 172;
+    addTitle(headerHeight);
+    mcHelp = add("mcHelp");
+
+    const Help help = Help::of(entry, shell.library);
+    const int modeRows = std::min(static_cast<int>(entry.modes.size()), modesInAColumn);
+    const double wayInHeight = entry.isGroup() ? modeRows * (modeHeight + modeGap) - modeGap : startHeight;
+    const Rect wayIn = band(stageBox.height - footMargin - wayInHeight, wayInHeight);
+    entry.isGroup() ? addModes(wayIn, help) : addStart(wayIn);
+
+    const Rect options = band(wayIn.y - theme::gap - optionsHeight, optionsHeight);
+    const double pageBottom = (addOptions(options) ? options.y : wayIn.y) - theme::gap;
+    const auto ownPicture = shell.games.helpPictures.find(entry.game);
+    mcHelp->add<HelpPage>(band(headerHeight + theme::gap, pageBottom - headerHeight - theme::gap), help, colors.top,
+                          ownPicture != shell.games.helpPictures.end() ? ownPicture->second : nullptr);
+
+    onKey([this](Key key) {
+        if (key == Key::Back) backMenu();
+    });
+    const bool hasChoicesToMake = entry.isGroup() || game.has(trait::colorBlind);
+    if (!hasChoicesToMake && !shell.mainStore.isOn(option::showHowTo)) shell.finalStart();
+}
+
+void HowToScreen::addTitle(double height) {
+    auto& header = addHeader(*this, colors, height);
+    if (entry.isGroup()) {
+        header.add<Label>("title", top_bar::middle, std::string{entry.title}, TextStyle{24, theme::white});
+        header.add<Picture>("picture", top_bar::mute.inset(2), game.picture);
+    } else {
+        header.add<Picture>("picture", band(30, 72), game.picture);
+        header.add<Label>("title", band(112, 44), std::string{entry.title}, TextStyle{28, theme::white});
+    }
+    add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"arrow_back"}).onRelease([this] { backMenu(); });
+}
+
+void HowToScreen::addStart(Rect box) {
+    auto& start = mcHelp->add<Button>("btnStart", box, buttons::primary, "START", Icon{"play_arrow"});
+    start.onRelease([this] { shell.finalStart(); });
+}
+
+void HowToScreen::addModes(Rect area, const Help& help) {
+    const auto count = static_cast<int>(entry.modes.size());
+    const int columns = count > modesInAColumn ? 2 : 1;
+    std::size_t next = 0;
+    for (const Rect line : columnOf(count / columns, area, modeGap)) {
+        for (const Rect place : rowOf(columns, line, modeGap)) {
+            const GameEntry& mode = entry.modes[next];
+            addMode(mode, next < help.modeCaptions.size() ? help.modeCaptions[next] : std::string{mode.title}, place);
+            ++next;
+        }
+    }
+}
+
+void HowToScreen::addMode(const GameEntry& mode, std::string caption, Rect box) {
+    const int number = numberOf(mode.game);
+    const auto addSideButton = [&](std::string name, Icon icon) -> Button& {
+        constexpr double width = 48;
+        const Rect place = box.rightPart(width);
+        box.width -= width + 6;
+        return mcHelp->add<Button>(std::move(name), place, buttons::plain.inked(colors.top), icon);
+    };
+    addSideButton(numbered("btnRes", number), {"leaderboard"}).onRelease([this, &mode] { showRes(shell, mode.game); });
+
+    const bool isNarrow = entry.modes.size() > modesInAColumn;
+    auto& button = mcHelp->add<Card>(numbered(isNarrow ? "b" : "btn", number), box, buttons::primary.card);
+    const Rect room = button.face().inset(14, 6);
+    const Score best = shell.mainStore.best(mode.game);
+    button.add<Label>("label", room.topPart(24), std::move(caption), TextStyle{18, theme::ink, Align::Left});
+    button.add<Label>(numbered("best", number), room.bottomPart(18), fmt::format("{}{}", isNarrow ? "" : "YOUR BEST: ", best),
+                      TextStyle{13, theme::ink, Align::Left, Weight::SemiBold});
+    button.onRelease([this, &mode] { shell.playFromSaved(mode.game); });
+}
+
+bool HowToScreen::addOptions(Rect area) {
+    std::vector<std::function<void(Rect)>> options;
+    if (game.has(trait::relax)) {
+        options.emplace_back([this](Rect box) {
+            add<Switch>("btnRelax", box, "RELAX", Icon{"spa"}, colors.top, shell.relax).onChange([this](bool on) {
+                btnInfo.remove();
+                shell.relax = on;
+            });
+            if (shell.mainStore.values.firstTime("relax")) showHint(box, "No clock, no lives, no score");
+        });
+    }
+    if (game.has(trait::colorBlind)) {
+        options.emplace_back([this](Rect box) {
+            const bool isOn = shell.mainStore.isOn(option::colorBlind);
+            auto& toggle = mcHelp->add<Switch>("btnColor", box, "COLOUR BLIND", Icon{"visibility"}, colors.top, isOn);
+            toggle.onChange([this](bool on) { shell.mainStore.turn(option::colorBlind, on); });
+        });
+    }
+
+    const std::vector<Rect> places = rowOf(static_cast<int>(options.size()), area);
+    for (std::size_t i = 0; i < options.size(); ++i) options[i](places[i]);
+    return !options.empty();
+}
+
+void HowToScreen::showHint(Rect about, std::string text) {
+    const ButtonStyle style{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 13};
+    const Size size{textWidth(*this, text, {style.textSize}) + 28, 26};
+    const double left = std::clamp(about.centre().x - size.width / 2, 8.0, stageBox.width - 8 - size.width);
+    btnInfo = add<Button>("btnInfo", Rect{left, about.y - size.height + 4, size.width, size.height}, style, std::move(text));
+}
+
+void HowToScreen::backMenu() {
+    shell.leader.remove();
+    shell.goToState(State::Menu);
+}
+
+} // namespace quorbix

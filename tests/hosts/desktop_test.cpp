@@ -1,0 +1,77 @@
+#include "hosts/common/assets.hpp"
+#include "hosts/common/settings_file.hpp"
+#include "hosts/desktop/desktop_system.hpp"
+#include "hosts/desktop/options.hpp"
+#include "hosts/desktop/pacer.hpp"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace quorbix {
+namespace {
+
+auto failsWith(const std::string& text) { return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text)); }
+
+Options parse(const std::vector<std::string_view>& arguments) { return parseOptions(arguments); }
+
+struct SettingsFile : testing::Test {
+    ~SettingsFile() override { remove(file); }
+
+    Settings load(std::string_view text) const {
+        std::ofstream{file} << text;
+        return loadSettings(file);
+    }
+
+    std::filesystem::path file = testing::TempDir() + "quorbix-settings-" + std::to_string(getpid());
+};
+
+TEST_F(SettingsFile, BaseAddressesLoseTheirSlashAndOneServerReplacesThemAll) {
+    EXPECT_NO_THROW(loadSettings(findAssets() / "settings.json"));
+    Settings settings = load(R"({"server": "https://a.test/games/", "privacyPage": "https://a.test/privacy/"})");
+    EXPECT_EQ(settings.server, "https://a.test/games");
+    EXPECT_EQ(settings.dailyServer, "");
+
+    useServer(settings, "http://localhost:81/");
+    EXPECT_THAT((std::array{settings.server, settings.dailyServer, settings.promotionServer}),
+                testing::Each("http://localhost:81"));
+    EXPECT_EQ(settings.privacyPage, "https://a.test/privacy/");
+    EXPECT_THAT([&] { useServer(settings, "localhost"); }, failsWith("localhost"));
+}
+
+TEST_F(SettingsFile, FaultsAreNamed) {
+    EXPECT_THAT([&] { loadSettings(file); }, failsWith(file.string()));
+    EXPECT_THAT([&] { load(R"({"server": )"); }, failsWith("JSON"));
+    EXPECT_THAT([&] { load(R"({"sever": ""})"); }, failsWith("\"sever\""));
+    EXPECT_THAT([&] { load(R"({"storeId": 7})"); }, failsWith("\"storeId\""));
+    EXPECT_THAT([&] { load(R"({"server": "file:///etc"})"); }, failsWith("\"server\""));
+}
+
+TEST(Options, TakeValuesAndRefuseWhatIsUnknownOrUnfinished) {
+    const Options options = parse({"--data", "saves", "--server", "http://a.test"});
+    EXPECT_EQ(options.dataFolder, "saves");
+    EXPECT_EQ(options.server, "http://a.test");
+    EXPECT_THAT([] { parse({"--fast"}); }, failsWith("--fast"));
+    EXPECT_THAT([] { parse({"--server"}); }, failsWith("--server needs"));
+    EXPECT_THAT([] { parse({"--data", "--help"}); }, failsWith("--data needs"));
+}
+
+TEST(Pacer, PlannedSleepCountsInFullAndAStallDoesNot) {
+    WallClock::time_point now;
+    Pacer pacer{now};
+    EXPECT_EQ(pacer.take(now += 1000ms, 1000ms), 1000ms);
+    EXPECT_EQ(pacer.take(now += 60s, 25ms), 275ms);
+    // Nothing of the stall is owed later, and parts of a millisecond add up.
+    EXPECT_EQ(pacer.take(now += 1500us, 25ms), 1ms);
+    EXPECT_EQ(pacer.take(now += 1500us, 25ms), 2ms);
+}
+
+TEST(DesktopSystem, OpensNothingButWebPages) {
+    for (const char* link : {"", "market://details?id=a", "file:///bin/sh", "--help"}) {
+        EXPECT_FALSE(DesktopSystem{}.openLink(link)) << link;
+    }
+}
+
+} // namespace
+} // namespace quorbix
