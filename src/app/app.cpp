@@ -6,8 +6,9 @@
 namespace quorbix {
 
 App::App(Platform platform, const Library& library, Settings settings, std::uint32_t seed)
-    : ownStage{platform.typesetter, platform.web, seed},
-      ownShell{ownStage.root().add<AppShell>(platform, library, std::move(settings), allGames(), makeScreen)} {
+    : ownStage{platform.typesetter, platform.web, seed}, ownShell{ownStage.root().add<AppShell>(
+                                                             platform, library, std::move(settings), allGames(),
+                                                             makeScreen)} {
     // Start-up is the first event: its end writes the stores and shows the intro.
     ownStage.handle([] {});
 }

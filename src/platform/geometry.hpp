@@ -107,9 +107,12 @@ struct Transform {
     /// `inner` first, then `outer`.
     friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {
         const Point shift = outer.apply(Point{inner.dx, inner.dy});
-        return {outer.xx * inner.xx + outer.xy * inner.yx, outer.yx * inner.xx + outer.yy * inner.yx,
-                outer.xx * inner.xy + outer.xy * inner.yy, outer.yx * inner.xy + outer.yy * inner.yy,
-                shift.x, shift.y};
+        return {outer.xx * inner.xx + outer.xy * inner.yx,
+                outer.yx * inner.xx + outer.yy * inner.yx,
+                outer.xx * inner.xy + outer.xy * inner.yy,
+                outer.yx * inner.xy + outer.yy * inner.yy,
+                shift.x,
+                shift.y};
     }
 };
 

@@ -28,7 +28,8 @@ ListsPage::ListsPage(Node& parent, AppShell& appShell, ScoreList scoreList)
         tabs.back()->onRelease([this, index] { load(static_cast<Period>(index)); });
     }
     if (shell.settings.server.empty()) {
-        sheet.add<Label>("tf_source", footBox, "Scores sent from this device", TextStyle::sentence(14, theme::mutedInk));
+        sheet.add<Label>("tf_source", footBox, "Scores sent from this device",
+                         TextStyle::sentence(14, theme::mutedInk));
     }
     load(shell.mainStore.isOn(option::todaysListFirst) ? Period::Today : Period::AllTime);
 }
@@ -58,8 +59,10 @@ void ListsPage::showRows(const std::vector<LeaderboardRow>& rows) {
         const Color color = ++place == 1 ? theme::yellowTile : theme::white;
         auto& card = entry.add<Card>("card", entry.bounds().inset(5, 2.5), CardStyle::flat(color, 12));
         const Rect room = card.bounds().inset(12, 0);
-        card.add<Label>("tf_id", room.leftPart(40), fmt::format("{:02}.", place), TextStyle{16, theme::ink, Align::Left});
-        card.add<Label>("tf_nick", room.leftPart(200).moved({40, 0}), toUpper(row.nick), TextStyle{17, theme::ink, Align::Left});
+        card.add<Label>("tf_id", room.leftPart(40), fmt::format("{:02}.", place),
+                        TextStyle{16, theme::ink, Align::Left});
+        card.add<Label>("tf_nick", room.leftPart(200).moved({40, 0}), toUpper(row.nick),
+                        TextStyle{17, theme::ink, Align::Left});
         card.add<Label>("tf_score", room.rightPart(84), row.score, TextStyle{18, theme::ink, Align::Right});
     }
 }

@@ -18,7 +18,8 @@ WebRequest submitRequest(const AppShell& shell, ScoreList list, const std::strin
 
 WebRequest listRequest(const AppShell& shell, ScoreList list, Period period) {
     const std::string day = period == Period::Today ? "&datum=1" : period == Period::Yesterday ? "&datum=2" : "";
-    return {fmt::format("{}/loadPex.php?gameid={}&mod={}{}", shell.settings.server, shell.mainStore.gameID(), list.number, day)};
+    return {fmt::format("{}/loadPex.php?gameid={}&mod={}{}", shell.settings.server, shell.mainStore.gameID(),
+                        list.number, day)};
 }
 
 std::vector<LeaderboardRow> parseList(std::string_view reply) {
@@ -36,7 +37,8 @@ std::vector<LeaderboardRow> parseList(std::string_view reply) {
         const auto nick = fields.find(numbered("nick", rows.size()));
         const auto score = fields.find(numbered("score", rows.size()));
         if (nick == fields.end() || score == fields.end()) break;
-        rows.push_back({validUtf8(nick->second.substr(0, longestText)), validUtf8(score->second.substr(0, longestText))});
+        rows.push_back(
+            {validUtf8(nick->second.substr(0, longestText)), validUtf8(score->second.substr(0, longestText))});
     }
     return rows;
 }

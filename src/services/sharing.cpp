@@ -11,7 +11,8 @@ void shareApp(AppShell& shell) {
 
 void shareScore(AppShell& shell, std::string_view score, std::string_view lead) {
     shell.share("Will you beat my score in Quorbix?",
-                fmt::format("I just scored {} points in Quorbix! Can you beat my score? {}{}", score, lead, shell.settings.storePage));
+                fmt::format("I just scored {} points in Quorbix! Can you beat my score? {}{}", score, lead,
+                            shell.settings.storePage));
 }
 
 } // namespace quorbix

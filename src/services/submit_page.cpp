@@ -25,8 +25,9 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
 }
 
 bool canPlayAgain(const AppShell& shell, ScoreList list) {
-    constexpr auto endOnTheirOwnPanel = std::to_array<ScoreList>(
-        {Game::FindThoseWords, Game::WordsAndCards, Game::DerivEvoda1, Game::DerivEvoda2, Game::ZuvarudeVedi, overallTotal});
+    constexpr auto endOnTheirOwnPanel =
+        std::to_array<ScoreList>({Game::FindThoseWords, Game::WordsAndCards, Game::DerivEvoda1, Game::DerivEvoda2,
+                                  Game::ZuvarudeVedi, overallTotal});
     return shell.currentState() == State::Over && std::ranges::count(endOnTheirOwnPanel, list) == 0;
 }
 
@@ -101,13 +102,16 @@ void SubmitPage::submitMe() {
 
 void SubmitPage::askConsent() {
     const bool isLocal = shell.settings.server.empty();
-    auto& dialog = add<Dialog>("consent", Dialog::Content{
-        .picture = "🏆",
-        .title = "SEND YOUR SCORE?",
-        .message = isLocal ? "Your name and score will stand in the lists kept on this device."
+    auto& dialog = add<Dialog>(
+        "consent",
+        Dialog::Content{
+            .picture = "🏆",
+            .title = "SEND YOUR SCORE?",
+            .message = isLocal
+                           ? "Your name and score will stand in the lists kept on this device."
                            : "Your name and score will be sent to the leaderboard, where every player can see them.",
-        .choices = {{"btnYes", "YES", [this] { finalSubmit(); }}, {"btnNo", "NO", {}}},
-    });
+            .choices = {{"btnYes", "YES", [this] { finalSubmit(); }}, {"btnNo", "NO", {}}},
+        });
     // The back key closes the whole leaderboard, whatever it shows.
     dialog.onKey([this, &dialog](Key key) {
         if (key != Key::Back) return;

@@ -14,8 +14,8 @@ AppShell::AppShell(Node& parent, Platform host, const Library& content, Settings
                    ScreenFactory screenFactory)
     : Node{parent}, platform{host}, stores{host.storage, [this](Action write) { stage().defer(std::move(write)); }},
       savedGames{store("savedgame11")}, challenges{store("CHALLENGESsss")}, mainStore{store("quorbixes")},
-      library{content}, settings{std::move(appSettings)}, games{gameList}, makeScreen{screenFactory}, screenLayer{add()},
-      overlayLayer{add()} {
+      library{content}, settings{std::move(appSettings)}, games{gameList}, makeScreen{screenFactory},
+      screenLayer{add()}, overlayLayer{add()} {
     store("names").defaultGroup({{"customNames", StoreValue{StoreValue::List{}}}});
     store("language").defaultGroup({{"currentLang", 1}});
 

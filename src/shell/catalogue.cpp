@@ -184,7 +184,7 @@ MenuEntry makeMenuEntry(Game game) {
 
 Fill fillOf(Family family) {
     constexpr std::array fills{theme::wordSearch, theme::wordBuilding, theme::spelling, theme::quizzes, theme::grammar,
-                               theme::guessing, theme::wordPuzzles, theme::numbers, theme::arcade};
+                               theme::guessing,   theme::wordPuzzles,  theme::numbers,  theme::arcade};
     return fills.at(static_cast<std::size_t>(family));
 }
 

@@ -8,7 +8,9 @@ ChallengeRecord::ChallengeRecord(Store& store) : values{store} {
     values.defaultGroup({{"finished", StoreValue{StoreValue::List{}}}, {"score", 0}});
 }
 
-bool ChallengeRecord::isFinished(std::int64_t id) const { return std::ranges::count(values.numbers("finished"), id) > 0; }
+bool ChallengeRecord::isFinished(std::int64_t id) const {
+    return std::ranges::count(values.numbers("finished"), id) > 0;
+}
 
 void ChallengeRecord::finish(const Challenge& challenge) {
     if (isFinished(challenge.id)) return;

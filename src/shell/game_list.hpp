@@ -14,7 +14,9 @@ class GameClip;
 struct GameList {
     /// The clip is made as `Clip(parent, shell, rules...)` for every round.
     template <class Clip, class... Rules> void add(Game game, Rules... rules) {
-        clips[game] = [rules...](Node& parent, AppShell& shell) -> GameClip& { return parent.add<Clip>(shell, rules...); };
+        clips[game] = [rules...](Node& parent, AppShell& shell) -> GameClip& {
+            return parent.add<Clip>(shell, rules...);
+        };
     }
 
     std::map<Game, std::function<GameClip&(Node& parent, AppShell& shell)>> clips;

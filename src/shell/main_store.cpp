@@ -33,8 +33,17 @@ std::string historyKey(Game game) { return numbered("progress", numberOf(game));
 MainStore::MainStore(Store& store) : values{store} {
     values.defaultGroup({{"page", 1}});
     values.defaultGroup({{"mute", 0}});
-    values.defaultGroup({{"g1", 0}, {"g2", 0}, {"g3", 0}, {"g4", 0}, {"g5", 0}, {"g6", 0}, {"total", 0},
-                         {"nick", "GUEST"}, {"best", 0}, {"consent", 0}, {"gameID", 230}});
+    values.defaultGroup({{"g1", 0},
+                         {"g2", 0},
+                         {"g3", 0},
+                         {"g4", 0},
+                         {"g5", 0},
+                         {"g6", 0},
+                         {"total", 0},
+                         {"nick", "GUEST"},
+                         {"best", 0},
+                         {"consent", 0},
+                         {"gameID", 230}});
 
     const StoreValue noRounds = listOf(std::array{0});
     for (const Numbers group : earlyBestGroups) defaultNumbered(values, "g", group, 0);

@@ -27,7 +27,8 @@ SavedRounds::SavedRounds(Store& store) : values{store} {
     values.defaultGroup({{"saved7", empty}, {"freshsave2", 0}, {"score7", 0}});
     values.defaultGroup(
         {{"wordconnect", empty}, {"wordconnect_freshsave", 0}, {"wordconnect_score", 0}, {"wordconnect_limit", 180}});
-    values.defaultGroup({{"wordtower", empty}, {"wordtower_freshsave", 0}, {"wordtower_score", 0}, {"wordtower_skips", 0}});
+    values.defaultGroup(
+        {{"wordtower", empty}, {"wordtower_freshsave", 0}, {"wordtower_score", 0}, {"wordtower_skips", 0}});
 }
 
 bool SavedRounds::takeFreshSave() {

@@ -12,7 +12,8 @@ bool isSane(std::int64_t number) {
     return number >= -largest && number <= largest;
 }
 
-template <class T> std::optional<std::vector<T>> itemsOf(const StoreValue& value, const T* (StoreValue::*kind)() const) {
+template <class T>
+std::optional<std::vector<T>> itemsOf(const StoreValue& value, const T* (StoreValue::*kind)() const) {
     if (value.list() == nullptr) return std::nullopt;
     std::vector<T> items;
     for (const StoreValue& item : *value.list()) {
@@ -96,7 +97,8 @@ OpenStores::OpenStores(Storage& storage, std::function<void(std::function<void()
     : device{storage}, later{std::move(defer)} {}
 
 Store& OpenStores::open(const std::string& name) {
-    if (!opened.contains(name)) opened.try_emplace(name, device.load(name), [this] { later([this] { writeFlushed(); }); });
+    if (!opened.contains(name))
+        opened.try_emplace(name, device.load(name), [this] { later([this] { writeFlushed(); }); });
     return opened.at(name);
 }
 

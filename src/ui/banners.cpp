@@ -19,13 +19,16 @@ Action removeThen(Node& node, Action done) {
 IntroBar::IntroBar(Node& parent, Poster poster, Millis time, Action done, double width) : Node{parent, "intro"} {
     makeCover();
     addBackdrop(*this, poster.backdrop);
-    auto& disc = add<Card>("disc", band(210, 130).centred({130, 130}), CardStyle::flat(theme::glass, theme::pillCorner));
+    auto& disc =
+        add<Card>("disc", band(210, 130).centred({130, 130}), CardStyle::flat(theme::glass, theme::pillCorner));
     disc.add<Picture>("picture", disc.bounds().inset(28), poster.picture);
     popIn(disc);
     add<Label>("title", band(360, 44), std::string{poster.title}, TextStyle{28, theme::white});
 
-    auto& track = add<Card>("track", band(426, 14).centred({width, 14}), CardStyle::flat(theme::well, theme::pillCorner));
-    auto& scaler = track.add<Card>("scaler", track.bounds().leftPart(0), CardStyle::flat(theme::action, theme::pillCorner));
+    auto& track =
+        add<Card>("track", band(426, 14).centred({width, 14}), CardStyle::flat(theme::well, theme::pillCorner));
+    auto& scaler =
+        track.add<Card>("scaler", track.bounds().leftPart(0), CardStyle::flat(theme::action, theme::pillCorner));
     scaler.tween({.width = width}, time, Ease::Linear, removeThen(*this, std::move(done)));
 }
 

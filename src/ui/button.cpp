@@ -3,7 +3,8 @@
 namespace quorbix {
 
 Button::Button(Node& parent, std::string name, Rect box, ButtonStyle style, std::string text, Icon icon)
-    : Card{parent, std::move(name), box, style.card}, look{style}, iconView{add<IconView>("icon", Rect{}, icon, style.ink)},
+    : Card{parent, std::move(name), box, style.card}, look{style}, iconView{add<IconView>("icon", Rect{}, icon,
+                                                                                          style.ink)},
       label{add<Label>("label", Rect{}, std::move(text))}, hasIcon{!icon.name.empty()} {
     setStyle(style);
 }

@@ -82,19 +82,22 @@ void showNotice(Node& host, std::string text) {
     }
     const ButtonStyle style{CardStyle::flat(theme::ink, 16), theme::white, 16};
     const double width = std::min(textWidth(host, text, {style.textSize}) + 40, host.bounds().width - 32);
-    auto& notice = host.add<Button>("notice", host.bounds().bottomPart(220).centred({width, 50}), style, std::move(text));
+    auto& notice =
+        host.add<Button>("notice", host.bounds().bottomPart(220).centred({width, 50}), style, std::move(text));
     popIn(notice);
     fadeAway(notice, 2s);
 }
 
 AnswerMark::AnswerMark(Node& parent, Point centre, std::string name, double side)
-    : Card{parent, std::move(name), Rect::around(centre, {side, side})},
-      sign{add<IconView>("sign", bounds().inset(side / 6), Icon{}, theme::white)} {
+    : Card{parent, std::move(name), Rect::around(centre, {side, side})}, sign{add<IconView>("sign",
+                                                                                            bounds().inset(side / 6),
+                                                                                            Icon{}, theme::white)} {
     hide();
 }
 
 void AnswerMark::flash(bool isRight) {
-    setCardStyle({.fill = isRight ? theme::right : theme::wrong, .corners = theme::pillCorner, .outline = theme::white});
+    setCardStyle(
+        {.fill = isRight ? theme::right : theme::wrong, .corners = theme::pillCorner, .outline = theme::white});
     sign.setIcon({isRight ? "check" : "close"});
     setLook(isRight ? "right" : "wrong");
     stopTweens();

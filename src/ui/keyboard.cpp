@@ -18,7 +18,8 @@ Keyboard::Keyboard(Node& parent, std::function<void(char)> onLetter, Rect box, s
         const double indent = (rowLengths[0] - rowLengths[row]) / 2.0;
         for (int place = 0; place < rowLengths[row]; ++place, ++next) {
             const char letter = letters[next];
-            auto& button = add<Button>(numbered("btn", next + 2), keyBox(row, indent + place), keyStyle, std::string{letter});
+            auto& button =
+                add<Button>(numbered("btn", next + 2), keyBox(row, indent + place), keyStyle, std::string{letter});
             button.onPress([onLetter, letter] { onLetter(letter); });
             keys[letter] = &button;
         }
@@ -37,7 +38,8 @@ Rect Keyboard::keyBox(int row, double place, double widthInKeys) const {
 }
 
 void Keyboard::addEraseKey(Action erase, std::string name) {
-    add<Button>(std::move(name), keyBox(2, 8.5, 1.5), keyStyle.inked(theme::mutedInk), Icon{"backspace"}).onPress(erase);
+    add<Button>(std::move(name), keyBox(2, 8.5, 1.5), keyStyle.inked(theme::mutedInk), Icon{"backspace"})
+        .onPress(erase);
     onKey([erase](Key pressed) {
         if (pressed == Key::Backspace) erase();
     });

@@ -13,11 +13,17 @@ Rect coveredBy(Panel::Reach reach, Rect whole) {
 } // namespace
 
 Panel::Panel(Node& parent, std::string name, Size size, Reach reach)
-    : Node{parent, std::move(name), coveredBy(reach, parent.bounds())},
-      sheet{add<Card>("sheet", bounds().centred(size), CardStyle::flat(theme::paper, 24))} {
+    : Node{parent, std::move(name), coveredBy(reach, parent.bounds())}, sheet{add<Card>(
+                                                                            "sheet", bounds().centred(size),
+                                                                            CardStyle::flat(theme::paper, 24))} {
     makeCover();
     // Only the picture slides, and not far, so that a quick tap finds the button where it will come to rest.
-    animate(160ms, [this](double share) { sheet.setOffset({0, 10 * (1 - share)}); }, Ease::Out);
+    animate(
+        160ms,
+        [this](double share) {
+            sheet.setOffset({0, 10 * (1 - share)});
+        },
+        Ease::Out);
 }
 
 Button& Panel::addHeading(std::string title, std::string closeName, Action close, Fill fill) {
@@ -56,7 +62,8 @@ Dialog::Dialog(Node& parent, std::string name, const Content& content)
         const Rect room = row.bounds().inset(14, 0);
         row.add<Label>("caption", room.leftPart(room.width * 0.6), line.caption,
                        TextStyle{15, theme::mutedInk, Align::Left});
-        row.add<Label>(line.name, room.rightPart(room.width * 0.4), line.value, TextStyle{20, theme::ink, Align::Right});
+        row.add<Label>(line.name, room.rightPart(room.width * 0.4), line.value,
+                       TextStyle{20, theme::ink, Align::Right});
     }
     top += 6;
     for (const Choice& choice : content.choices) {
@@ -69,14 +76,16 @@ Dialog::Dialog(Node& parent, std::string name, const Content& content)
     sheet.setBox(bounds().centred({sheet.box().width, top + padding - 10}));
 }
 
-Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume, Action startAnew) {
+Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume,
+                    Action startAnew) {
     return parent.add<Dialog>(std::move(name), Dialog::Content{
-        .picture = "💾",
-        .title = "SAVED GAME",
-        .message = "Go on where you left off?",
-        .lines = std::move(savedRound),
-        .choices = {{"btnContinue", "CONTINUE", std::move(resume)}, {"btnNew", "NEW GAME", std::move(startAnew)}},
-    });
+                                                   .picture = "💾",
+                                                   .title = "SAVED GAME",
+                                                   .message = "Go on where you left off?",
+                                                   .lines = std::move(savedRound),
+                                                   .choices = {{"btnContinue", "CONTINUE", std::move(resume)},
+                                                               {"btnNew", "NEW GAME", std::move(startAnew)}},
+                                               });
 }
 
 } // namespace quorbix

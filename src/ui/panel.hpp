@@ -59,6 +59,7 @@ public:
 };
 
 /// Asks whether to go on with a saved round. It covers the exit too, which would wipe that round.
-Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume, Action startAnew);
+Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume,
+                    Action startAnew);
 
 } // namespace quorbix

@@ -32,7 +32,8 @@ void Card::pressedChanged(bool down) {
     repaint();
 }
 
-Picture::Picture(Node& parent, std::string name, Rect box, std::string_view first) : Node{parent, std::move(name), box} {
+Picture::Picture(Node& parent, std::string name, Rect box, std::string_view first)
+    : Node{parent, std::move(name), box} {
     setEmoji(first);
 }
 

@@ -1,5 +1,6 @@
 // Every game stands up to any input. QUORBIX_SEED chooses other input; `make soak` tries many.
 #include "app/all_games.hpp"
+#include "hosts/common/canvas.hpp"
 #include "hosts/headless/parse_number.hpp"
 #include "hosts/headless/random_player.hpp"
 #include "stage/stage.hpp"
@@ -14,6 +15,8 @@ namespace quorbix {
 namespace {
 
 constexpr int movesPerPlay = 400;
+constexpr int movesPerLook = 20;
+constexpr double paintScale = 0.5;
 constexpr int movesAfterRound = 3;
 constexpr int triesToLeave = 300;
 constexpr Millis settlingTime = 10s;
@@ -32,6 +35,12 @@ void require(bool condition, std::string_view fault) {
     std::_Exit(1);
 }
 
+/// Soft edges come out a little differently under another clip.
+bool isAlike(Color a, Color b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) <
+           0.2;
+}
+
 class Play {
 public:
     Play(Game played, Mode chosen, std::uint32_t seed)
@@ -47,8 +56,8 @@ public:
         for (int move = 0; move < movesPerPlay; ++move) {
             if (!isPlaying()) enterAgain();
             watchRecords([this] { player.doAnything(); });
-            app.application().takeDamage();
-            if (move % 40 == 0) app.paint(0.5);
+            app.paintDamage(paintScale);
+            if (move % movesPerLook == 0) checkPicture();
         }
 
         if (!isPlaying()) enterAgain();
@@ -76,6 +85,20 @@ private:
         for (int move = 0; move < movesAfterRound && app.state() == "over"; ++move) player.doAnything();
         if (app.state() == "exited") app.restart(HeadlessApp::Ending::Quit);
         if (!isPlaying()) enter();
+    }
+
+    /// A node that changes without `repaint`, or draws beyond its `inkBounds`, leaves stale pixels in a window.
+    void checkPicture() {
+        const Bitmap patched = app.canvas(paintScale).bitmap();
+        app.paint(paintScale);
+        const Bitmap whole = app.canvas(paintScale).bitmap();
+        for (std::size_t index = 0; index < whole.pixels.size(); ++index) {
+            if (whole.pixels[index] == patched.pixels[index] || isAlike({whole.pixels[index]}, {patched.pixels[index]}))
+                continue;
+            const auto row = static_cast<std::size_t>(whole.width);
+            require(false,
+                    fmt::format("the picture is stale at {} {}", index % row / paintScale, index / row / paintScale));
+        }
     }
 
     std::size_t recordedRounds() const {

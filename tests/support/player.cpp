@@ -16,13 +16,13 @@ const Library& testLibrary() {
 }
 
 Player::Player(const Options& options)
-    : app{testLibrary(),
-          {.seed = options.seed,
-           .date = options.date,
-           .stores = options.stores,
-           .server = options.server,
-           .settings = options.settings,
-           .transcript = options.transcript}} {
+    : closesWelcome{!options.keepsWelcome}, app{testLibrary(),
+                                                {.seed = options.seed,
+                                                 .date = options.date,
+                                                 .stores = options.stores,
+                                                 .server = options.server,
+                                                 .settings = options.settings,
+                                                 .transcript = options.transcript}} {
     sitOutIntro();
 }
 
@@ -41,6 +41,7 @@ Player::Player(Game game, const Options& options) : Player{options} {
 void Player::sitOutIntro() {
     waitForState("menu");
     sounds();
+    if (closesWelcome && shows("mcUpdate")) key(Key::Back);
 }
 
 void Player::restart() {

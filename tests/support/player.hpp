@@ -25,6 +25,7 @@ struct PlayerOptions {
     std::string server;  ///< a LoopbackServer's url; with none, requests are answered on the device
     Date date = HeadlessApp::defaultDate;
     Settings settings;                  ///< links and keys; none is set unless it is given here
+    bool keepsWelcome = false;          ///< leaves the notice of a first start open on the menu
     std::ostream* transcript = nullptr; ///< takes the driver commands that replay the test: try `&std::cout`
 };
 
@@ -123,6 +124,7 @@ public:
 private:
     void sitOutIntro();
 
+    bool closesWelcome;
     HeadlessApp app;
 };
 

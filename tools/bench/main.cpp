@@ -62,7 +62,8 @@ void measureFrames(const Library& library) {
     }
     const auto worst = std::ranges::max_element(frames);
     report("whole frame at scale 2: median game", median(frames), "ms", 5);
-    report(fmt::format("whole frame at scale 2: worst game ({})", numberOf(games[worst - frames.begin()])), *worst, "ms", 16);
+    report(fmt::format("whole frame at scale 2: worst game ({})", numberOf(games[worst - frames.begin()])), *worst,
+           "ms", 16);
 }
 
 void measureWordCheck(const Dictionary& dictionary) {

@@ -30,7 +30,9 @@ void await(const std::function<bool()>& condition, const std::string& what) {
 bool isCentrePainted(const std::filesystem::path& screenFile) {
     constexpr std::streamoff pixelsFromEnd = screenHeight / 2 * screenWidth - screenWidth / 2;
     std::array<char, 3> colour{};
-    std::ifstream{screenFile, std::ios::binary}.seekg(-4 * pixelsFromEnd, std::ios::end).read(colour.data(), colour.size());
+    std::ifstream{screenFile, std::ios::binary}
+        .seekg(-4 * pixelsFromEnd, std::ios::end)
+        .read(colour.data(), colour.size());
     return colour != std::array<char, 3>{};
 }
 
@@ -56,7 +58,8 @@ WindowedApp::WindowedApp(const std::filesystem::path& program, const std::filesy
 
     const std::string size = std::to_string(screenWidth) + 'x' + std::to_string(screenHeight) + "x24";
     display.emplace(std::vector<std::string>{
-        "sh", "-c", R"(exec Xvfb -displayfd 1 -br -nocursor -noreset -screen 0 "$1" -fbdir "$0" >"$0/display" 2>/dev/null)",
+        "sh", "-c",
+        R"(exec Xvfb -displayfd 1 -br -nocursor -noreset -screen 0 "$1" -fbdir "$0" >"$0/display" 2>/dev/null)",
         scratchFolder, size});
     std::string number;
     await([&] { return bool{std::ifstream{scratchFolder / "display"} >> number}; }, "Xvfb");

@@ -77,7 +77,8 @@ Json takeEvents(HeadlessApp& app) {
 }
 
 void tap(HeadlessApp& app, std::string_view target) {
-    const bool isPoint = target.find(' ') != std::string_view::npos && !std::isalpha(static_cast<unsigned char>(target[0]));
+    const bool isPoint =
+        target.find(' ') != std::string_view::npos && !std::isalpha(static_cast<unsigned char>(target[0]));
     app.tap(isPoint ? parsePoint(target) : app.node(target).centre());
 }
 
@@ -96,21 +97,36 @@ Json run(HeadlessApp& app, std::string_view line, double shotScale) {
     if (command == "store" && !argument.empty()) return {{"values", Json::parse(toJson(app.store(argument)))}};
     if (command == "shot" && !argument.empty()) return {{"paintMs", rounded(app.shot(argument, shotScale).count())}};
 
-    if (command == "wait") app.wait(Millis{parseNumber<Millis::rep>(argument, 0, longestWait.count())});
-    else if (command == "menu") app.openMenu();
-    else if (command == "open") app.openGame(parseGame(argument));
-    else if (command == "howto") app.openHowTo(parseGame(argument));
-    else if (command == "tap") tap(app, argument);
-    else if (command == "down") app.touch(TouchPhase::Press, parsePoint(argument));
-    else if (command == "move") app.touch(TouchPhase::Move, parsePoint(argument));
-    else if (command == "up") app.touch(TouchPhase::Release, parsePoint(argument));
-    else if (command == "wheel") turnWheel(app, argument);
-    else if (command == "key") app.key(parseKey(argument));
-    else if (command == "type") app.type(rest);
-    else if (command == "focus" && (argument == "on" || argument == "off")) app.focus(argument == "on");
-    else if (command == "restart") app.restart(HeadlessApp::Ending::Quit);
-    else if (command == "kill") app.restart(HeadlessApp::Ending::Kill);
-    else throw std::runtime_error{fmt::format("\"{}\" is not a command", line)};
+    if (command == "wait")
+        app.wait(Millis{parseNumber<Millis::rep>(argument, 0, longestWait.count())});
+    else if (command == "menu")
+        app.openMenu();
+    else if (command == "open")
+        app.openGame(parseGame(argument));
+    else if (command == "howto")
+        app.openHowTo(parseGame(argument));
+    else if (command == "tap")
+        tap(app, argument);
+    else if (command == "down")
+        app.touch(TouchPhase::Press, parsePoint(argument));
+    else if (command == "move")
+        app.touch(TouchPhase::Move, parsePoint(argument));
+    else if (command == "up")
+        app.touch(TouchPhase::Release, parsePoint(argument));
+    else if (command == "wheel")
+        turnWheel(app, argument);
+    else if (command == "key")
+        app.key(parseKey(argument));
+    else if (command == "type")
+        app.type(rest);
+    else if (command == "focus" && (argument == "on" || argument == "off"))
+        app.focus(argument == "on");
+    else if (command == "restart")
+        app.restart(HeadlessApp::Ending::Quit);
+    else if (command == "kill")
+        app.restart(HeadlessApp::Ending::Kill);
+    else
+        throw std::runtime_error{fmt::format("\"{}\" is not a command", line)};
     return Json::object();
 }
 

@@ -10,7 +10,8 @@
 namespace quorbix {
 namespace {
 
-constexpr std::string_view usage = "usage: quorbix-drive [--seed N] [--date YYYY-MM-DD] [--data DIR] [--server URL] [--scale F]";
+constexpr std::string_view usage =
+    "usage: quorbix-drive [--seed N] [--date YYYY-MM-DD] [--data DIR] [--server URL] [--scale F]";
 
 struct Arguments {
     HeadlessApp::Options app;
@@ -33,12 +34,18 @@ Arguments parseArguments(const std::vector<std::string_view>& words) {
     for (std::size_t next = 0; next < words.size(); next += 2) {
         const std::string_view option = words[next];
         const std::string_view value = words[next + 1];
-        if (option == "--seed") arguments.app.seed = parseNumber<std::uint32_t>(value, 0, UINT32_MAX);
-        else if (option == "--date") arguments.app.date = parseDate(value);
-        else if (option == "--data") arguments.app.dataFolder = value;
-        else if (option == "--server") arguments.app.server = value;
-        else if (option == "--scale") arguments.scale = parseNumber(value, 0.1, 8.0);
-        else throw std::runtime_error{std::string{usage}};
+        if (option == "--seed")
+            arguments.app.seed = parseNumber<std::uint32_t>(value, 0, UINT32_MAX);
+        else if (option == "--date")
+            arguments.app.date = parseDate(value);
+        else if (option == "--data")
+            arguments.app.dataFolder = value;
+        else if (option == "--server")
+            arguments.app.server = value;
+        else if (option == "--scale")
+            arguments.scale = parseNumber(value, 0.1, 8.0);
+        else
+            throw std::runtime_error{std::string{usage}};
     }
     return arguments;
 }

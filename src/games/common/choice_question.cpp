@@ -13,15 +13,16 @@ constexpr double optionGap = 16;
 constexpr double markRoom = 40;
 } // namespace
 
-Question Question::withRightAnywhere(std::string text, std::string right, std::vector<std::string> wrong, Random& random) {
+Question Question::withRightAnywhere(std::string text, std::string right, std::vector<std::string> wrong,
+                                     Random& random) {
     const std::size_t slot = random.index(wrong.size() + 1);
     wrong.insert(wrong.begin() + static_cast<std::ptrdiff_t>(slot), std::move(right));
     return {std::move(text), std::move(wrong), slot};
 }
 
 OptionCard::OptionCard(Node& parent, std::string name, Rect box, std::string text, double textSize)
-    : Card{parent, std::move(name), box},
-      word{add<Label>("tf_word", face().inset(markRoom, 5), std::move(text), TextStyle{.size = textSize, .wraps = true})} {
+    : Card{parent, std::move(name), box}, word{add<Label>("tf_word", face().inset(markRoom, 5), std::move(text),
+                                                          TextStyle{.size = textSize, .wraps = true})} {
     setLook("open");
 }
 
@@ -45,16 +46,19 @@ void OptionCard::showMark(Icon icon, Color color) {
 
 QuestionView::QuestionView(Node& parent, const Question& question, std::string counter, Layout layout)
     : Node{parent, "question"}, card{add<Card>("card", cardBox, CardStyle::flat(theme::white))},
-      tfText{card.add<Label>("tf_text", card.bounds().inset(18, 22), question.text, TextStyle{.size = 22, .wraps = true})},
+      tfText{
+          card.add<Label>("tf_text", card.bounds().inset(18, 22), question.text, TextStyle{.size = 22, .wraps = true})},
       rightSlot{question.rightSlot} {
-    add<Pill>("tf_level", Rect::around({cardBox.centre().x, cardBox.y}, {76, 26}), Icon{}, buttons::badge).setText(std::move(counter));
+    add<Pill>("tf_level", Rect::around({cardBox.centre().x, cardBox.y}, {76, 26}), Icon{}, buttons::badge)
+        .setText(std::move(counter));
 
     const auto count = static_cast<int>(question.options.size());
     const Rect area = layout.optionsArea;
     const double height = std::min(area.height, count * (tallestOption + optionGap) - optionGap);
     for (const Rect place : columnOf(count, area.centred({area.width, height}), optionGap)) {
         const std::size_t slot = optionCards.size();
-        optionCards.push_back(&add<OptionCard>(numbered("o", slot + 1), place, question.options[slot], layout.optionTextSize));
+        optionCards.push_back(
+            &add<OptionCard>(numbered("o", slot + 1), place, question.options[slot], layout.optionTextSize));
     }
 }
 

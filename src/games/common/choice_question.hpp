@@ -8,7 +8,8 @@ namespace quorbix {
 /// A question with its options in the order shown.
 struct Question {
     /// Puts the right answer in a slot drawn by chance; the wrong ones keep their order.
-    static Question withRightAnywhere(std::string text, std::string right, std::vector<std::string> wrong, Random& random);
+    static Question withRightAnywhere(std::string text, std::string right, std::vector<std::string> wrong,
+                                      Random& random);
 
     std::string text;
     std::vector<std::string> options;

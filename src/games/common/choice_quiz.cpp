@@ -7,15 +7,17 @@
 namespace quorbix {
 
 ChoiceQuiz::ChoiceQuiz(Node& parent, AppShell& appShell, const Round& settings)
-    : GameClip{parent, appShell}, round{settings},
-      header{addHeader(*this, round.colors.value_or(colors()), QuestionView::headerHeight)},
+    : GameClip{parent, appShell}, round{settings}, header{addHeader(*this, round.colors.value_or(colors()),
+                                                                    QuestionView::headerHeight)},
       clock{add<Clock>("tf_limit", 0s, round.clockFormat)}, hearts{add<LivesRow>(round.hearts)},
       tick{add<AnswerMark>(QuestionView::markPlace)} {
     addExit().onRelease([this] { handOver(); });
     addScorePill().setVisible(!getRelax());
     clock.setVisible(!getRelax());
     hearts.setVisible(!getRelax());
-    add<IntroBar>(IntroBar::Poster{entry.picture, entry.title, header.cardStyle().fill}, round.intro, [this] { showNext(); }, round.introBarWidth);
+    add<IntroBar>(
+        IntroBar::Poster{entry.picture, entry.title, header.cardStyle().fill}, round.intro, [this] { showNext(); },
+        round.introBarWidth);
 }
 
 void ChoiceQuiz::showNext() {

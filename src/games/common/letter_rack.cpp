@@ -11,7 +11,8 @@ constexpr Millis flightTime = 150ms;
 constexpr Millis shuffleTime = 200ms;
 } // namespace
 
-LetterRack::LetterRack(Node& parent, std::string_view letters, Layout places) : Node{parent, "rack"}, layout{std::move(places)} {
+LetterRack::LetterRack(Node& parent, std::string_view letters, Layout places)
+    : Node{parent, "rack"}, layout{std::move(places)} {
     for (const Rect home : layout.homes) addSocket(*this, home, layout.socketColor.faded(0.5));
     for (const Rect place : layout.slots) {
         sockets.push_back(&addSocket(*this, place, layout.socketColor));

@@ -14,14 +14,19 @@ inline constexpr auto sideSteps = std::to_array<Cell>({{1, 0}, {-1, 0}, {0, 1}, 
 /// Each cell holds one `Piece` or is empty.
 template <class Piece> class TileGrid {
 public:
-    TileGrid(int columnCount, int rowCount) : numCols{columnCount}, numRows{rowCount}, slots(static_cast<std::size_t>(numCols * numRows)) {}
+    TileGrid(int columnCount, int rowCount)
+        : numCols{columnCount}, numRows{rowCount}, slots(static_cast<std::size_t>(numCols * numRows)) {}
 
     int cols() const { return numCols; }
     int rows() const { return numRows; }
-    bool contains(Cell cell) const { return cell.col >= 0 && cell.col < numCols && cell.row >= 0 && cell.row < numRows; }
+    bool contains(Cell cell) const {
+        return cell.col >= 0 && cell.col < numCols && cell.row >= 0 && cell.row < numRows;
+    }
 
     /// Null for an empty cell, and outside the board.
-    const Piece* at(Cell cell) const { return contains(cell) && slots[indexOf(cell)] ? &*slots[indexOf(cell)] : nullptr; }
+    const Piece* at(Cell cell) const {
+        return contains(cell) && slots[indexOf(cell)] ? &*slots[indexOf(cell)] : nullptr;
+    }
     Piece* at(Cell cell) { return const_cast<Piece*>(std::as_const(*this).at(cell)); }
 
     void put(Cell cell, Piece piece) { slots.at(indexOf(cell)) = std::move(piece); }

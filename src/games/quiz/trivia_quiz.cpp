@@ -14,7 +14,13 @@ constexpr Rect ornamentsBox = band(66, 38, 58);
 } // namespace
 
 TriviaQuiz::TriviaQuiz(Node& parent, AppShell& appShell, const TriviaRules& quizRules)
-    : ChoiceQuiz{parent, appShell, {.maxLevels = quizRules.maxLevels, .hearts = lives, .intro = 1s, .layout = {quizRules.optionTextSize}, .colors = quizRules.colors}},
+    : ChoiceQuiz{parent,
+                 appShell,
+                 {.maxLevels = quizRules.maxLevels,
+                  .hearts = lives,
+                  .intro = 1s,
+                  .layout = {quizRules.optionTextSize},
+                  .colors = quizRules.colors}},
       rules{quizRules}, rows{library().table(rules.table), random()} {
     header.add<Picture>("ornament", ornamentsBox.leftPart(ornamentsBox.height), rules.ornaments[0]);
     header.add<Picture>("ornament", ornamentsBox.rightPart(ornamentsBox.height), rules.ornaments[1]);

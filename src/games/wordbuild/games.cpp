@@ -4,8 +4,6 @@
 
 namespace quorbix {
 
-void addWordBuildingGames(GameList& list) {
-    list.add<WordMaster>(Game::WordMaster);
-}
+void addWordBuildingGames(GameList& list) { list.add<WordMaster>(Game::WordMaster); }
 
 } // namespace quorbix

@@ -41,8 +41,8 @@ Label& addWordList(Node& parent) {
 
 WordMaster::WordMaster(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, backdrop{addBackdrop(*this, colors())}, clock{add<Clock>("tf_limit", roundTime)},
-      tfWords{addWordList(*this)},
-      tfFound{add<Pill>("tf_found", Rect::around({200, wordsBox.y}, {76, 26}), Icon{"done_all"}, buttons::badge)},
+      tfWords{addWordList(*this)}, tfFound{add<Pill>("tf_found", Rect::around({200, wordsBox.y}, {76, 26}),
+                                                     Icon{"done_all"}, buttons::badge)},
       tfCurrent{add<Label>("tf_current", band(206, 40), "", TextStyle{28, theme::gold})},
       rack{add<LetterRack>(randomLetters(random(), deal), rackLayout())}, controls{add("controls")} {
     addExit().onRelease([this] {
@@ -58,14 +58,18 @@ WordMaster::WordMaster(Node& parent, AppShell& appShell)
 
     rack.setTouchable(false);
     controls.setTouchable(false);
-    add<StartCountdown>(verdictBox.centre(), countIn, [this] { playSound(Sound::Tick); }, [this] { initGame(); });
+    add<StartCountdown>(
+        verdictBox.centre(), countIn, [this] { playSound(Sound::Tick); }, [this] { initGame(); });
 }
 
 void WordMaster::addControls() {
     constexpr double side = 64;
-    controls.add<Button>("btnErase", controlsBox.leftPart(side), buttons::glass, Icon{"backspace"}).onPress([this] { eraseWord(); });
+    controls.add<Button>("btnErase", controlsBox.leftPart(side), buttons::glass, Icon{"backspace"}).onPress([this] {
+        eraseWord();
+    });
 
-    mcTick = controls.add<Button>("mcTick", controlsBox.inset(side + theme::gap, 0), buttons::primary, "SUBMIT", Icon{"check"});
+    mcTick = controls.add<Button>("mcTick", controlsBox.inset(side + theme::gap, 0), buttons::primary, "SUBMIT",
+                                  Icon{"check"});
     mcTick->onPress([this] { submitWord(); });
     mcTick->setEnabled(false);
 

@@ -211,6 +211,11 @@ std::chrono::duration<double, std::milli> HeadlessApp::paint(double scale) {
     return std::chrono::steady_clock::now() - start;
 }
 
+void HeadlessApp::paintDamage(double scale) {
+    const Rect damage = application().takeDamage();
+    if (!damage.isEmpty()) device->canvas(scale).paint(application(), damage);
+}
+
 const Canvas& HeadlessApp::canvas(double scale) const { return device->canvas(scale); }
 
 std::chrono::duration<double, std::milli> HeadlessApp::shot(const std::string& file, double scale) {

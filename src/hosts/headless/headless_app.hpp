@@ -71,6 +71,8 @@ public:
 
     /// Paints the whole stage on the canvas of that scale, and tells how long it took.
     std::chrono::duration<double, std::milli> paint(double scale);
+    /// Paints only what has changed, as a window does.
+    void paintDamage(double scale);
     const Canvas& canvas(double scale) const;
     /// Paints, then writes the picture as a PNG.
     std::chrono::duration<double, std::milli> shot(const std::string& file, double scale);

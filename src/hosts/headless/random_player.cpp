@@ -14,12 +14,13 @@ bool breaksRound(const NodeView& node) {
 
 void RandomPlayer::playCalmly(Game game, const std::function<void()>& look) {
     constexpr int moves = 8;
+    constexpr Millis introTime = 3500ms;
     constexpr Millis thinkingTime = 900ms;
 
     app.openGame(game);
     const std::string playing = app.state();
     for (int move = 0; move < moves; ++move) {
-        app.wait(thinkingTime);
+        app.wait(move == 0 ? introTime : thinkingTime);
         if (app.state() != playing) return;
         look();
         app.tap(onControl(true));

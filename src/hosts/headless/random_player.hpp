@@ -10,8 +10,8 @@ class RandomPlayer {
 public:
     RandomPlayer(HeadlessApp& played, std::uint32_t seed) : app{played}, random{seed} {}
 
-    /// Enters the game and makes a few unhurried moves, keeping off exit, pause and their like. `look` is called after
-    /// each one that leaves the round running.
+    /// Enters the game and makes a few unhurried moves, keeping off exit, pause and their like. `look` is called
+    /// before each, for as long as the round runs.
     void playCalmly(Game game, const std::function<void()>& look);
 
     /// One of everything that a person can do, sensible or not: taps, drags, keys, waits and losses of focus.

@@ -67,7 +67,9 @@ void GameOverScreen::addResult(bool isNewBest) {
     card.add<Label>("tf_overall", foot.leftPart(124).moved({78, 0}), std::to_string(shell.mainStore.total()),
                     TextStyle{22, theme::ink, Align::Left});
     const ButtonStyle style = buttons::bare.inked(theme::shell.top);
-    card.add<Button>("btnRes100", foot.rightPart(48), style, Icon{"leaderboard"}).onRelease([this] { showRes(shell, overallTotal); });
+    card.add<Button>("btnRes100", foot.rightPart(48), style, Icon{"leaderboard"}).onRelease([this] {
+        showRes(shell, overallTotal);
+    });
     btnSubmit = card.add<Button>("btnSubmit", foot.rightPart(48).moved({-50, 0}), style, Icon{"upload"});
     btnSubmit->onRelease([this] { submitTotal(shell); });
     checkTotal();
@@ -86,7 +88,9 @@ void GameOverScreen::addButtons() {
     share.stackCaption();
     share.onRelease([this] { shareScore(shell, scoreText()); });
 
-    add<Button>("btnAgain", againBox, buttons::primary, "AGAIN", Icon{"replay"}).onRelease([this] { shell.finalStart(); });
+    add<Button>("btnAgain", againBox, buttons::primary, "AGAIN", Icon{"replay"}).onRelease([this] {
+        shell.finalStart();
+    });
     add<Button>("btnOver", menuBox, buttons::outlined, "MENU").onRelease(exit);
     onKey([exit](Key key) {
         if (key == Key::Back) exit();

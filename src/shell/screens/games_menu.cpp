@@ -20,8 +20,9 @@ constexpr std::string_view bestCaption = "YOUR BEST: ";
 } // namespace
 
 GamesMenu::GamesMenu(Node& parent, AppShell& appShell)
-    : Node{parent, "modes"}, shell{appShell}, entries{add("entries")},
-      tfCounter{add<Label>("tf_counter", pagerBox.inset(54, 0), "", TextStyle{17})} {
+    : Node{parent, "modes"}, shell{appShell}, entries{add("entries")}, tfCounter{add<Label>("tf_counter",
+                                                                                            pagerBox.inset(54, 0), "",
+                                                                                            TextStyle{17})} {
     const ButtonStyle style{CardStyle::raised(theme::white, 14), theme::shell.bottom};
     add<Button>("btnPrev", pagerBox.leftPart(50), style, Icon{"chevron_left"}).onPress([this] { turn(-1); });
     add<Button>("btnNext", pagerBox.rightPart(50), style, Icon{"chevron_right"}).onPress([this] { turn(1); });
@@ -50,19 +51,23 @@ void GamesMenu::addEntry(const MenuEntry& entry, Rect box) {
 
     auto& card = entries.add<Card>(numbered("btn", number), box);
     const Rect face = card.face();
-    auto& frame = card.add<Card>("frame", face.leftPart(face.height).inset(8), CardStyle::flat(fillOf(game.family), 14));
+    auto& frame =
+        card.add<Card>("frame", face.leftPart(face.height).inset(8), CardStyle::flat(fillOf(game.family), 14));
     frame.add<Picture>("picture", frame.bounds().inset(8), game.picture);
 
     const Rect texts{face.height + 6, 13, face.width - face.height - 66, face.height - 26};
     card.add<Label>("title", texts.topPart(24), std::string{entry.title}, TextStyle{17, theme::ink, Align::Left});
-    auto& best = card.add<Label>(numbered("best", number), texts.bottomPart(20), "", TextStyle{14, theme::ink, Align::Left});
+    auto& best =
+        card.add<Label>(numbered("best", number), texts.bottomPart(20), "", TextStyle{14, theme::ink, Align::Left});
     if (entry.isGroup()) {
         best.setText(std::string{entry.groupText}, {{0, entry.groupText.size(), captionColor}});
     } else {
-        best.setText(fmt::format("{}{}", bestCaption, shell.mainStore.best(entry.game)), {{0, bestCaption.size(), captionColor}});
+        best.setText(fmt::format("{}{}", bestCaption, shell.mainStore.best(entry.game)),
+                     {{0, bestCaption.size(), captionColor}});
     }
 
-    auto& results = card.add<Button>(numbered("btnRes", number), face.rightPart(60), buttons::bare, Icon{"leaderboard"});
+    auto& results =
+        card.add<Button>(numbered("btnRes", number), face.rightPart(60), buttons::bare, Icon{"leaderboard"});
     results.onRelease([this, &game] { showRes(shell, game.game); });
     card.onRelease([this, &entry] { shell.startGame(entry.game); });
     if (!shell.isPlayable(game.game)) {

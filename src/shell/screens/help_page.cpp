@@ -116,12 +116,21 @@ Help Help::of(const MenuEntry& entry, const Library& library) {
 
 HelpPage::HelpPage(Node& parent, Rect box, const Help& help, Color accent, const std::function<void(Node&)>& ownPicture)
     : Card{parent, "page", box} {
-    constexpr double ruleHeight = 46;
+    constexpr double leastRuleGap = 8;
     constexpr double tallestPicture = 170;
     const Rect room = face().inset(12);
-    const auto ruleCount = static_cast<int>(help.rules.size());
 
-    const double pictureHeight = std::clamp(room.height - ruleCount * ruleHeight - 8, pieceHeight, tallestPicture);
+    // The rules take the room that their texts need, and the picture what they leave.
+    std::vector<Label*> texts;
+    double textHeight = 0;
+    for (const Help::Rule& rule : help.rules) {
+        texts.push_back(&add<Label>("rule", room.rightPart(room.width - 42), rule.text,
+                                    TextStyle::sentence(16, theme::ink, Align::Left)));
+        textHeight += texts.back()->textBox().height;
+    }
+    const auto ruleCount = static_cast<double>(texts.size());
+    const double pictureHeight =
+        std::clamp(room.height - textHeight - ruleCount * leastRuleGap - 4, pieceHeight, tallestPicture);
     auto& frame = add<Card>("picture", room.topPart(pictureHeight), CardStyle::flat(theme::paper, 14));
     if (ownPicture) {
         ownPicture(frame);
@@ -129,11 +138,13 @@ HelpPage::HelpPage(Node& parent, Rect box, const Help& help, Color accent, const
         drawPicture(frame, help.picture);
     }
 
-    auto rule = help.rules.begin();
-    for (const Rect place : columnOf(ruleCount, room.bottomPart(room.height - pictureHeight - 8), 0)) {
-        add<IconView>("icon", place.leftPart(34).centred({24, 24}), Icon{rule->icon}, accent);
-        add<Label>("rule", place.rightPart(place.width - 42), rule->text, TextStyle::sentence(16, theme::ink, Align::Left));
-        ++rule;
+    double top = frame.box().bottom() + 4;
+    const double ruleGap = (room.bottom() - top - textHeight) / std::max(ruleCount, 1.0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Rect place{room.x, top, room.width, texts[i]->textBox().height + ruleGap};
+        add<IconView>("icon", place.leftPart(34).centred({24, 24}), Icon{help.rules[i].icon}, accent);
+        texts[i]->setBox(place.rightPart(texts[i]->box().width));
+        top = place.bottom();
     }
 }
 

@@ -97,7 +97,8 @@ void HowToScreen::addMode(const GameEntry& mode, std::string caption, Rect box) 
     const Rect room = button.face().inset(14, 6);
     const Score best = shell.mainStore.best(mode.game);
     button.add<Label>("label", room.topPart(24), std::move(caption), TextStyle{18, theme::ink, Align::Left});
-    button.add<Label>(numbered("best", number), room.bottomPart(18), fmt::format("{}{}", isNarrow ? "" : "YOUR BEST: ", best),
+    button.add<Label>(numbered("best", number), room.bottomPart(18),
+                      fmt::format("{}{}", isNarrow ? "" : "YOUR BEST: ", best),
                       TextStyle{13, theme::ink, Align::Left, Weight::SemiBold});
     button.onRelease([this, &mode] { shell.playFromSaved(mode.game); });
 }
@@ -130,7 +131,8 @@ void HowToScreen::showHint(Rect about, std::string text) {
     const ButtonStyle style{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 13};
     const Size size{textWidth(*this, text, {style.textSize}) + 28, 26};
     const double left = std::clamp(about.centre().x - size.width / 2, 8.0, stageBox.width - 8 - size.width);
-    btnInfo = add<Button>("btnInfo", Rect{left, about.y - size.height + 4, size.width, size.height}, style, std::move(text));
+    btnInfo =
+        add<Button>("btnInfo", Rect{left, about.y - size.height + 4, size.width, size.height}, style, std::move(text));
 }
 
 void HowToScreen::backMenu() {

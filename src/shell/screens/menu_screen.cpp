@@ -52,12 +52,14 @@ void MenuScreen::showNotices() {
     if (shell.savedGames.takeFreshSave()) showNotice(add("mcSave"), "Your game has been saved");
     if (!shell.mainStore.values.firstTime("mcUpdate83")) return;
 
-    auto& welcome = add<Dialog>("mcUpdate", Dialog::Content{
-        .picture = "👋",
-        .title = "WELCOME!",
-        .message = "Words, spelling, quizzes, numbers and arcade: pick any game. Each takes a few minutes, and your best scores are kept.",
-        .choices = {{"btnClose", "LET'S PLAY", {}}},
-    });
+    auto& welcome =
+        add<Dialog>("mcUpdate", Dialog::Content{
+                                    .picture = "👋",
+                                    .title = "WELCOME!",
+                                    .message = "Words, spelling, quizzes, numbers and arcade: pick any game. Each "
+                                               "takes a few minutes, and your best scores are kept.",
+                                    .choices = {{"btnClose", "LET'S PLAY", {}}},
+                                });
     welcome.onKey([&welcome](Key key) {
         if (key == Key::Back) welcome.remove();
     });

@@ -41,8 +41,9 @@ void Balloon::paint(Painter& painter) const {
     const Rect oval = body();
     const Point knot{oval.centre().x, oval.bottom() - 2};
     const double drop = bounds().bottom() - 2 - knot.y;
-    painter.strokePath(Path{}.moveTo(knot).curveTo(knot + Point{-5, drop / 2}, knot + Point{5, drop * 0.7}, knot + Point{0, drop}),
-                       theme::white.faded(0.8), 1.2);
+    painter.strokePath(
+        Path{}.moveTo(knot).curveTo(knot + Point{-5, drop / 2}, knot + Point{5, drop * 0.7}, knot + Point{0, drop}),
+        theme::white.faded(0.8), 1.2);
     painter.fillPath(Path::polygon({knot, knot + Point{-4, 6}, knot + Point{4, 6}}), skin.darker(0.25));
     painter.fillPath(Path::ellipse(oval), {skin.lighter(0.12), skin.darker(0.12)});
     painter.fillPath(Path::ellipse({oval.x + 8, oval.y + 8, 8, 11}), theme::white.faded(0.45));

@@ -39,9 +39,11 @@ Block dealBalloon(Node& board, Rect box) {
 } // namespace
 
 Balloons::Balloons(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, sky{add<Drawing>("sky", bounds(), paintSky)},
-      board{add<CrushBoard>(boardSettings, dealBalloon)}, tfLimit{add<Pill>("tf_limit", top_bar::clock, Icon{"autorenew"})},
-      info{add<Label>("info", band(68, 30), "", TextStyle::sentence(16, theme::white))} {
+    : GameClip{parent, appShell}, sky{add<Drawing>("sky", bounds(), paintSky)}, board{add<CrushBoard>(boardSettings,
+                                                                                                      dealBalloon)},
+      tfLimit{add<Pill>("tf_limit", top_bar::clock, Icon{"autorenew"})}, info{add<Label>(
+                                                                             "info", band(68, 30), "",
+                                                                             TextStyle::sentence(16, theme::white))} {
     addExit().onPress([this] { handOver(); });
     addScorePill();
     showLimit();

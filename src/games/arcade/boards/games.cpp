@@ -4,8 +4,6 @@
 
 namespace quorbix {
 
-void addArcadeBoardGames(GameList& list) {
-    list.add<Balloons>(Game::VoridareDar);
-}
+void addArcadeBoardGames(GameList& list) { list.add<Balloons>(Game::VoridareDar); }
 
 } // namespace quorbix

@@ -1,0 +1,113 @@
+// The road of a round through the shell, and what is kept of it.
+#include "shell/app_shell.hpp"
+#include "stage/stage.hpp"
+#include "support/rack_player.hpp"
+
+#include <gmock/gmock.h>
+
+namespace quorbix {
+namespace {
+
+using testing::ElementsAre;
+
+/// Plays one word in WORD MASTER, and tells its points.
+Score scoreAWord(Player& player) {
+    player.wait(2s);
+    layWord(player, wordsFrom(rackLetters(player), 3, 4).at(0));
+    player.tap("mcTick");
+    return std::stoi(player.text("tf_score"));
+}
+
+TEST(Round, FromTheMenuToGameOverAndFoundAgainAfterAKill) {
+    Player player;
+    player.tap("btn5");
+    player.tap("btnStart");
+    const Score points = scoreAWord(player);
+    player.sounds();
+    player.tap("btnExit");
+    EXPECT_EQ(player.text("tf_best"), "YOUR NEW BEST!");
+    EXPECT_THAT(player.sounds(), ElementsAre(Sound::clickSound, Sound::SuccessSound));
+
+    player.tap("submit/sheet/btnAgain");
+    player.tap("btnExit");
+    EXPECT_EQ(player.text("tf_best"), "YOUR BEST: " + std::to_string(points));
+    EXPECT_THAT(player.sounds(), ElementsAre(Sound::clickSound, Sound::endSound));
+
+    player.killAndRestart();
+    EXPECT_EQ(player.text("best5"), "YOUR BEST: " + std::to_string(points));
+    EXPECT_EQ(player.text("tf_overall"), std::to_string(points));
+    EXPECT_THAT(player.shell().mainStore.history(Game::WordMaster), ElementsAre(0, points, 0));
+}
+
+TEST(Round, RelaxRecordsNothingAndLastsUntilTheMenu) {
+    Player player{Game::WordMaster, {.relax = true}};
+    const StoreData before = player.store("quorbixes");
+    scoreAWord(player);
+    player.tap("btnExit");
+    EXPECT_EQ(player.store("quorbixes"), before);
+
+    player.tap("btnAgain");
+    EXPECT_FALSE(player.shows("tf_limit"));
+    player.open(Game::WordMaster);
+    EXPECT_TRUE(player.shows("tf_limit"));
+}
+
+TEST(Round, ChallengeIsWonAlsoByTheLastMoveAndRewardedOnce) {
+    Player player;
+    for (const bool leavesAtOnce : {true, false}) {
+        player.openMenu();
+        player.stage().handle(
+            [&] { player.shell().startChallenge({.id = 7, .game = Game::WordMaster, .target = 10, .reward = 30}); });
+        scoreAWord(player);
+        leavesAtOnce ? player.tap("btnExit") : player.wait(250ms);
+        EXPECT_EQ(player.state(), "menu");
+        EXPECT_EQ(player.storedNumber("CHALLENGESsss", "score"), 30);
+        EXPECT_EQ(player.storedNumber("quorbixes", "total"), 0);
+    }
+}
+
+TEST(HowTo, IsSkippedWhenTurnedOffAndShowsTheRelaxHintOnce) {
+    Player player;
+    player.tap("btn5");
+    EXPECT_TRUE(player.shows("btnInfo"));
+    player.key(Key::Back);
+    player.tap("btn5");
+    EXPECT_FALSE(player.shows("btnInfo"));
+
+    Player hasty{{.stores = {{"quorbixes", {{"setHow", 2}}}}}};
+    hasty.tap("btn5");
+    EXPECT_EQ(hasty.state(), "g5");
+}
+
+TEST(Menu, PagesWrapAndUnflushedChangesSurviveLosingFocus) {
+    Player player;
+    player.tap("btnPrev");
+    player.tap("btnMute");
+    EXPECT_EQ(player.text("tf_counter"), "GAMES 17/17");
+    player.focus(false);
+    player.killAndRestart();
+    EXPECT_EQ(player.text("tf_counter"), "GAMES 17/17");
+
+    player.tap("btnNext");
+    EXPECT_EQ(player.text("tf_counter"), "GAMES 1/17");
+    player.open(Game::WordMaster);
+    player.wait(2s);
+    EXPECT_THAT(player.sounds(), testing::IsEmpty());
+}
+
+TEST(StartUp, GroupsAreTestedOnTheirFirstKeyAndBadValuesReadAsDefaults) {
+    EXPECT_EQ(Player{}.storedNumber("quorbixes", "gameID"), 230);
+
+    Player player{
+        {.stores = {{"quorbixes", {{"g1", 9}, {"g5", "many"}, {"g7", 4}, {"page", 99}, {"total", INT64_MAX}}}}}};
+    EXPECT_EQ(player.shell().mainStore.gameID(), 215);
+    EXPECT_EQ(player.storedNumber("quorbixes", "g7"), 4);
+    EXPECT_EQ(player.storedNumber("quorbixes", "g8"), std::nullopt);
+    EXPECT_EQ(player.storedNumber("quorbixes", "g118"), 0);
+    EXPECT_EQ(player.text("tf_counter"), "GAMES 1/17");
+    EXPECT_EQ(player.text("best5"), "YOUR BEST: 0");
+    EXPECT_EQ(player.text("tf_overall"), "0");
+}
+
+} // namespace
+} // namespace quorbix

@@ -1,0 +1,18 @@
+// For tests that answer multiple-choice questions by looking them up, as a well-read player would.
+#pragma once
+
+#include "support/player.hpp"
+
+namespace quorbix {
+
+/// The shown options "o1" to "o4" that have not been tried.
+std::vector<NodeView> openOptions(const Player& player);
+
+/// The right answer to the question on screen, in capitals, from a table whose rows are question, right, wrong...
+std::string lookUpAnswer(const Player& player, std::string_view table);
+
+/// Taps the option with this text, or an untried one with another text.
+void chooseRight(Player& player, std::string_view answer);
+void chooseWrong(Player& player, std::string_view answer);
+
+} // namespace quorbix
