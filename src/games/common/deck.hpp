@@ -20,6 +20,14 @@ public:
         return items.at(next++);
     }
 
+    /// Different items, of which there must be enough: where too few are left, the deck is begun again first.
+    std::vector<Item> drawHand(std::size_t count) {
+        if (items.size() - next < count) next = items.size();
+        std::vector<Item> hand;
+        while (hand.size() < count) hand.push_back(draw());
+        return hand;
+    }
+
     std::size_t size() const { return items.size(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "games/quiz/games.hpp"
 
+#include "games/quiz/find_pairs.hpp"
 #include "games/quiz/trivia_quiz.hpp"
 
 namespace quorbix {
@@ -46,6 +47,7 @@ void addQuizGames(GameList& list) {
     list.add<TriviaQuiz>(Game::EasterQuiz, easter);
     list.add<TriviaQuiz>(Game::HalloweenQuiz, halloween);
     list.add<TriviaQuiz>(Game::XmasQuiz, christmas);
+    list.add<FindPairs>(Game::FindPairs);
 }
 
 } // namespace quorbix

@@ -1,0 +1,90 @@
+#include "games/quiz/find_pairs.hpp"
+
+#include "ui/effects.hpp"
+#include "ui/layout.hpp"
+#include "ui/text.hpp"
+
+namespace quorbix {
+
+namespace {
+
+constexpr Seconds gameTime = 75s;
+constexpr int lives = 5;
+constexpr int totalPairs = 3;
+constexpr Score pairPoints = 10;
+constexpr Score missCost = 2;
+
+constexpr Rect columnBox = band(112, 584, 50);
+constexpr double spacer = 15;
+/// They go by a card's place, and tell nothing of its pair.
+constexpr std::array cardColors{theme::tile, Color{0xE9E0FF}, Color{0xD9EEFF}};
+
+/// A tremble that dies away over its last frames.
+void jitter(Node& card) {
+    constexpr int frames = 15;
+    constexpr int amount = 10;
+    const auto step = [&card, left = frames]() mutable {
+        const double reach = std::min(int{amount}, left--) / 2.0;
+        Random& chance = card.effectsRandom();
+        card.setOffset(left > 0 ? Point{chance.real(-reach, reach), chance.real(-reach, reach)} : Point{});
+    };
+    card.every(frameTime, step, frames);
+}
+
+} // namespace
+
+FindPairs::FindPairs(Node& parent, AppShell& appShell)
+    : GameClip{parent, appShell}, synonyms{library().table("common/synonyms"), random()}, backdrop{addBackdrop(
+                                                                                              *this, colors())},
+      clock{add<Clock>("tf_limit", gameTime)}, hearts{add<LivesRow>(lives, top_bar::lives, 1)}, holder{add<CardPairs>(
+                                                                                                    pairRules())} {
+    addExit().onPress([this] { handOver(); });
+    addScorePill();
+    hearts.dropWarning();
+    clock.onTimeUp([this] { handOver(); });
+    playIntro(1s, [this] {
+        clock.start();
+        nextRound();
+    });
+}
+
+CardPairs::Rules FindPairs::pairRules() {
+    return {
+        .pause = 5ms,
+        .selectedScale = 0.9,
+        .onFirstChosen = [this] { playSound(Sound::clickSound); },
+        .onRight = [this](PairCard&, PairCard& second) { rewardPair(second); },
+        .onWrong = [this](PairCard&, PairCard& second) { punishMiss(second); },
+        .onCleared = [this] { nextRound(); },
+    };
+}
+
+void FindPairs::nextRound() {
+    const std::vector<Row> rows = synonyms.drawHand(totalPairs);
+    const std::array ids = random().shuffled(std::array{0, 0, 1, 1, 2, 2});
+    const std::vector<Rect> places = columnOf(2 * totalPairs, columnBox, spacer);
+    // The upper card of a pair shows the word, and the lower one its synonym.
+    std::array<std::size_t, totalPairs> nextCell{};
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const int id = ids[place];
+        holder.deal(
+            places[place],
+            {.text = toUpper(rows[id][nextCell[id]++]), .id = id, .color = cardColors[place % cardColors.size()]});
+    }
+}
+
+void FindPairs::rewardPair(const PairCard& second) {
+    addScore(pairPoints);
+    playSound(Sound::ComboSound);
+    floatPoints(*this, {second.box().right(), second.centre().y}, pairPoints);
+}
+
+void FindPairs::punishMiss(PairCard& second) {
+    playSound(Sound::Broken_wrong);
+    jitter(second);
+    floatPoints(*this, {second.box().right(), second.centre().y}, -missCost);
+    deduct(missCost);
+    if (!hearts.decreaseLife()) handOver();
+}
+
+} // namespace quorbix
