@@ -14,9 +14,7 @@ constexpr Rect rowsBox{8, 134, 362, 524};
 constexpr Rect footBox{12, 662, 352, 26};
 constexpr double rowHeight = 47;
 constexpr std::array tabTitles{"ALL TIME", "TODAY", "YESTERDAY"};
-
-constexpr ButtonStyle tabStyle{CardStyle::raised(theme::white, 14), theme::ink, 14};
-constexpr ButtonStyle chosenTabStyle{CardStyle::raised(theme::shell.top.darker(0.1), 14), theme::white, 14};
+constexpr double tabTextSize = 14;
 
 } // namespace
 
@@ -24,7 +22,7 @@ ListsPage::ListsPage(Node& parent, AppShell& appShell, ScoreList scoreList)
     : Panel{parent, "lists"}, shell{appShell}, list{scoreList}, holder{sheet.add<ScrollList>("holder", rowsBox)} {
     for (const Rect place : rowOf(tabTitles.size(), tabsBox, 8)) {
         const std::size_t index = tabs.size();
-        tabs.push_back(&sheet.add<Button>(numbered("btn", index + 1), place, tabStyle, tabTitles[index]));
+        tabs.push_back(&sheet.add<Button>(numbered("btn", index + 1), place, buttons::plain, tabTitles[index]));
         tabs.back()->onRelease([this, index] { load(static_cast<Period>(index)); });
     }
     if (shell.settings.server.empty()) {
@@ -35,23 +33,15 @@ ListsPage::ListsPage(Node& parent, AppShell& appShell, ScoreList scoreList)
 }
 
 void ListsPage::load(Period period) {
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const bool isChosen = static_cast<Period>(i) == period;
-        tabs[i]->setStyle(isChosen ? chosenTabStyle : tabStyle);
-        tabs[i]->setLook(isChosen ? "selected" : "unselected");
-    }
+    for (std::size_t i = 0; i < tabs.size(); ++i) markTab(*tabs[i], static_cast<Period>(i) == period, tabTextSize);
     holder.clear();
-    showStatus("mcLoading", "⏳", "LOADING");
-    status->request(listRequest(shell, list, period), [this](const WebReply& reply) {
-        if (reply) return showRows(parseList(*reply));
-        showStatus("mcLoading", "📡", "CONNECTION FAILED");
-        status->setLook("failed");
-    });
+    status.replace(sheet.add<ListStatus>(rowsBox));
+    status->request(listRequest(shell, list, period),
+                    [this](const WebReply& reply) { reply ? showRows(parseList(*reply)) : status->showFailure(); });
 }
 
 void ListsPage::showRows(const std::vector<LeaderboardRow>& rows) {
-    status.remove();
-    if (rows.empty()) showStatus("empty", "🌱", "NO SCORES YET");
+    rows.empty() ? status->showEmpty("NO SCORES YET") : status.remove();
 
     int place = 0;
     for (const LeaderboardRow& row : rows) {
@@ -65,12 +55,6 @@ void ListsPage::showRows(const std::vector<LeaderboardRow>& rows) {
                         TextStyle{17, theme::ink, Align::Left});
         card.add<Label>("tf_score", room.rightPart(84), row.score, TextStyle{18, theme::ink, Align::Right});
     }
-}
-
-void ListsPage::showStatus(std::string name, std::string_view picture, std::string text) {
-    Node& shown = status.replace(sheet.add(std::move(name), rowsBox.centred({300, 110})));
-    shown.add<Picture>("picture", shown.bounds().topPart(60), picture);
-    shown.add<Label>("text", shown.bounds().bottomPart(36), std::move(text), TextStyle{18, theme::mutedInk});
 }
 
 } // namespace quorbix

@@ -1,6 +1,7 @@
 // The leaderboard's second page: the best scores of all time, of today and of yesterday.
 #pragma once
 
+#include "services/panel_parts.hpp"
 #include "services/score_protocol.hpp"
 #include "ui/panel.hpp"
 #include "ui/scroll_list.hpp"
@@ -14,14 +15,13 @@ public:
 private:
     void load(Period period);
     void showRows(const std::vector<LeaderboardRow>& rows);
-    void showStatus(std::string name, std::string_view picture, std::string text);
 
     AppShell& shell;
     ScoreList list;
     ScrollList& holder;
     std::vector<Button*> tabs;
     /// What stands in place of the rows. It owns the pending request, so replacing it cancels that.
-    Ref<Node> status;
+    Ref<ListStatus> status;
 };
 
 } // namespace quorbix

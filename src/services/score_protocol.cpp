@@ -22,7 +22,7 @@ WebRequest listRequest(const AppShell& shell, ScoreList list, Period period) {
                         list.number, day)};
 }
 
-std::vector<LeaderboardRow> parseList(std::string_view reply) {
+Table parseRows(std::string_view reply, const std::vector<std::string_view>& names) {
     // A reply may be as long as the server likes; what is laid out for the screen may not.
     constexpr std::size_t mostRows = 1000;
     constexpr std::size_t longestText = 100;
@@ -32,15 +32,38 @@ std::vector<LeaderboardRow> parseList(std::string_view reply) {
     std::size_t count = 0;
     std::from_chars(cant.data(), cant.data() + cant.size(), count);
 
-    std::vector<LeaderboardRow> rows;
+    Table rows;
     while (rows.size() < std::min(count, mostRows)) {
-        const auto nick = fields.find(numbered("nick", rows.size()));
-        const auto score = fields.find(numbered("score", rows.size()));
-        if (nick == fields.end() || score == fields.end()) break;
-        rows.push_back(
-            {validUtf8(nick->second.substr(0, longestText)), validUtf8(score->second.substr(0, longestText))});
+        Row row;
+        for (const std::string_view name : names) {
+            const auto field = fields.find(numbered(name, rows.size()));
+            if (field == fields.end()) return rows;
+            row.push_back(validUtf8(field->second.substr(0, longestText)));
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::vector<LeaderboardRow> parseList(std::string_view reply) {
+    std::vector<LeaderboardRow> rows;
+    for (const Row& row : parseRows(reply, {"nick", "score"})) rows.push_back({row[0], row[1]});
+    return rows;
+}
+
+std::optional<int> wholeNumberOf(std::string_view text) {
+    constexpr std::string_view whiteSpace = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
+    text = text.substr(0, text.find_last_not_of(whiteSpace) + 1);
+
+    int number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || stop != text.data() + text.size() || number < 0) return std::nullopt;
+    return number;
+}
+
+std::string cacheBreaker(const AppShell& shell, double limit) {
+    return fmt::format("{:.12f}", shell.effectsRandom().real(0, limit));
 }
 
 } // namespace quorbix

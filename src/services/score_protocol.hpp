@@ -1,4 +1,4 @@
-// What goes to the leaderboard server, and what comes back. docs/web.md has the forms.
+// What goes to the server of the lists, and what comes back. docs/web.md has the forms.
 #pragma once
 
 #include "services/leaderboard.hpp"
@@ -15,7 +15,14 @@ struct LeaderboardRow {
 WebRequest submitRequest(const AppShell& shell, ScoreList list, const std::string& nickname, Score score);
 WebRequest listRequest(const AppShell& shell, ScoreList list, Period period);
 
-/// The rows up to the first that is absent, and no more than the reply says it has.
+/// These values of each row, up to the first row that lacks one, and no more rows than the reply says it has.
+Table parseRows(std::string_view reply, const std::vector<std::string_view>& names);
 std::vector<LeaderboardRow> parseList(std::string_view reply);
+
+/// Nothing unless the text is digits alone, with or without white space around them.
+std::optional<int> wholeNumberOf(std::string_view text);
+
+/// A random decimal below `limit`, which keeps caches from answering a request.
+std::string cacheBreaker(const AppShell& shell, double limit = 1);
 
 } // namespace quorbix

@@ -1,11 +1,11 @@
 #include "services/submit_page.hpp"
 
+#include "services/panel_parts.hpp"
 #include "services/score_protocol.hpp"
 #include "services/sharing.hpp"
 #include "stage/stage.hpp"
 #include "ui/keyboard.hpp"
 #include "ui/layout.hpp"
-#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -17,12 +17,6 @@ constexpr std::size_t longestName = 20;
 constexpr std::string_view nameKeys = "QWERTYUIOPASDFGHJKLMNBVCXZ";
 
 constexpr Rect strip(double top, double height) { return {16, top, Panel::fullSize.width - 32, height}; }
-
-std::string firstCharacters(const std::string& text, std::size_t count) {
-    std::vector<std::string> kept = characters(text);
-    kept.resize(std::min(kept.size(), count));
-    return fmt::format("{}", fmt::join(kept, ""));
-}
 
 bool canPlayAgain(const AppShell& shell, ScoreList list) {
     constexpr auto endOnTheirOwnPanel =
@@ -59,10 +53,7 @@ void SubmitPage::addNameEntry() {
 
     const auto writeChar = [this](char letter) { tfName->setText(tfName->text() + letter); };
     auto& keyboard = sheet.add<Keyboard>(writeChar, Rect{0, 312, fullSize.width, 200}, nameKeys);
-    keyboard.addEraseKey([this] {
-        const std::size_t length = characters(tfName->text()).size();
-        if (length > 0) tfName->setText(firstCharacters(tfName->text(), length - 1));
-    });
+    keyboard.addEraseKey([this] { tfName->setText(withoutLastCharacter(tfName->text())); });
     // A real keyboard can also write small letters and digits.
     keyboard.onText([writeChar](std::string_view text) {
         for (const char typed : text) {

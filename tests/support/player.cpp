@@ -129,6 +129,13 @@ template std::vector<LinkEvent> Player::events();
 template std::vector<ShareEvent> Player::events();
 template std::vector<AdvertEvent> Player::events();
 
+std::vector<WebRequest> Player::requests() {
+    std::vector<WebRequest> sent = events<WebRequest>();
+    std::erase_if(sent,
+                  [](const WebRequest& request) { return request.url.find("/challenges.txt") != std::string::npos; });
+    return sent;
+}
+
 std::vector<Sound> Player::sounds() {
     std::vector<Sound> played;
     for (const SoundEvent& event : soundEvents()) played.push_back(event.sound);

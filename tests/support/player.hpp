@@ -110,7 +110,8 @@ public:
     std::vector<Sound> sounds();
     /// The same, with volumes and loops.
     std::vector<SoundEvent> soundEvents() { return events<SoundEvent>(); }
-    std::vector<WebRequest> requests() { return events<WebRequest>(); }
+    /// Without those for the challenge list, which every visit to the menu makes.
+    std::vector<WebRequest> requests();
     /// Those of one kind of `Event`: `events<LinkEvent>()`.
     template <class Kind> std::vector<Kind> events();
     /// It was started with repeats, and has not been stopped.

@@ -1,6 +1,8 @@
 #include "shell/screens/game_over_screen.hpp"
 
+#include "services/history_chart.hpp"
 #include "services/leaderboard.hpp"
+#include "services/panel_parts.hpp"
 #include "services/sharing.hpp"
 #include "shell/mute_button.hpp"
 #include "ui/effects.hpp"
@@ -84,17 +86,30 @@ void GameOverScreen::addButtons() {
     add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"close"}).onRelease(exit);
     add<MuteButton>(shell);
 
-    auto& share = add<Button>("btnShare", extrasBox, buttons::glass.sized(13), "SHARE", Icon{"share"});
-    share.stackCaption();
-    share.onRelease([this] { shareScore(shell, scoreText()); });
+    addExtras();
 
     add<Button>("btnAgain", againBox, buttons::primary, "AGAIN", Icon{"replay"}).onRelease([this] {
         shell.finalStart();
     });
     add<Button>("btnOver", menuBox, buttons::outlined, "MENU").onRelease(exit);
-    onKey([exit](Key key) {
-        if (key == Key::Back) exit();
-    });
+    onKey(onBack(exit));
+}
+
+void GameOverScreen::addExtras() {
+    const std::vector<Rect> places = rowOf(3, extrasBox, 10);
+    const auto addExtra = [this](std::string name, Rect box, std::string text, Icon icon) -> Button& {
+        auto& button = add<Button>(std::move(name), box, buttons::glass.sized(13), std::move(text), icon);
+        button.stackCaption();
+        return button;
+    };
+
+    auto& btnProgress = addExtra("btnProgress", places[0], "HISTORY", {"show_chart"});
+    if (shell.relax) {
+        btnProgress.setAlpha(0.3);
+    } else {
+        btnProgress.onRelease([this] { showProgress(*this, shell, game.game); });
+    }
+    addExtra("btnShare", places[2], "SHARE", {"share"}).onRelease([this] { shareScore(shell, scoreText()); });
 }
 
 void GameOverScreen::checkTotal() { btnSubmit->setVisible(hasUnsentTotal(shell)); }

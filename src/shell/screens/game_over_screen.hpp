@@ -19,6 +19,7 @@ private:
     std::string scoreText() const;
     void addResult(bool isNewBest);
     void addButtons();
+    void addExtras();
 
     const GameEntry& game;
     Ref<Button> btnSubmit;

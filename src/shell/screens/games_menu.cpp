@@ -1,6 +1,7 @@
 #include "shell/screens/games_menu.hpp"
 
 #include "services/leaderboard.hpp"
+#include "services/panel_parts.hpp"
 #include "ui/button.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
@@ -23,9 +24,8 @@ GamesMenu::GamesMenu(Node& parent, AppShell& appShell)
     : Node{parent, "modes"}, shell{appShell}, entries{add("entries")}, tfCounter{add<Label>("tf_counter",
                                                                                             pagerBox.inset(54, 0), "",
                                                                                             TextStyle{17})} {
-    const ButtonStyle style{CardStyle::raised(theme::white, 14), theme::shell.bottom};
-    add<Button>("btnPrev", pagerBox.leftPart(50), style, Icon{"chevron_left"}).onPress([this] { turn(-1); });
-    add<Button>("btnNext", pagerBox.rightPart(50), style, Icon{"chevron_right"}).onPress([this] { turn(1); });
+    add<Button>("btnPrev", pagerBox.leftPart(50), pagerStyle, Icon{"chevron_left"}).onPress([this] { turn(-1); });
+    add<Button>("btnNext", pagerBox.rightPart(50), pagerStyle, Icon{"chevron_right"}).onPress([this] { turn(1); });
     showPage();
 }
 
@@ -51,9 +51,7 @@ void GamesMenu::addEntry(const MenuEntry& entry, Rect box) {
 
     auto& card = entries.add<Card>(numbered("btn", number), box);
     const Rect face = card.face();
-    auto& frame =
-        card.add<Card>("frame", face.leftPart(face.height).inset(8), CardStyle::flat(fillOf(game.family), 14));
-    frame.add<Picture>("picture", frame.bounds().inset(8), game.picture);
+    addGamePicture(card, "frame", face.leftPart(face.height).inset(8), game);
 
     const Rect texts{face.height + 6, 13, face.width - face.height - 66, face.height - 26};
     card.add<Label>("title", texts.topPart(24), std::string{entry.title}, TextStyle{17, theme::ink, Align::Left});

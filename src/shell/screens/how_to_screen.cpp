@@ -1,6 +1,10 @@
 #include "shell/screens/how_to_screen.hpp"
 
+#include "services/history_chart.hpp"
+#include "services/language.hpp"
 #include "services/leaderboard.hpp"
+#include "services/panel_parts.hpp"
+#include "services/players_editor.hpp"
 #include "shell/game_list.hpp"
 #include "ui/button.hpp"
 #include "ui/layout.hpp"
@@ -19,6 +23,7 @@ constexpr double modeHeight = 58;
 constexpr double modeGap = 8;
 /// More modes than this stand in two columns.
 constexpr int modesInAColumn = 3;
+constexpr Rect cornerPlayersBox = Rect::around({361, 34}, {66, 52});
 
 } // namespace
 
@@ -45,23 +50,49 @@ HowToScreen::HowToScreen(Node& parent, AppShell& appShell)
     mcHelp->add<HelpPage>(band(headerHeight + theme::gap, pageBottom - headerHeight - theme::gap), help, colors.top,
                           ownPicture != shell.games.helpPictures.end() ? ownPicture->second : nullptr);
 
-    onKey([this](Key key) {
-        if (key == Key::Back) backMenu();
-    });
+    if (btnInfo) btnInfo->raise();
+
+    onKey(onBack([this] { backMenu(); }));
     const bool hasChoicesToMake = entry.isGroup() || game.has(trait::colorBlind);
     if (!hasChoicesToMake && !shell.mainStore.isOn(option::showHowTo)) shell.finalStart();
 }
 
 void HowToScreen::addTitle(double height) {
     auto& header = addHeader(*this, colors, height);
+    const bool isCornerTaken = addCorner();
     if (entry.isGroup()) {
-        header.add<Label>("title", top_bar::middle, std::string{entry.title}, TextStyle{24, theme::white});
-        header.add<Picture>("picture", top_bar::mute.inset(2), game.picture);
+        header.add<Label>("title", top_bar::middle.inset(8, 0), std::string{entry.title}, TextStyle{24, theme::white});
+        if (!isCornerTaken) header.add<Picture>("picture", top_bar::mute.inset(2), game.picture);
     } else {
         header.add<Picture>("picture", band(30, 72), game.picture);
         header.add<Label>("title", band(112, 44), std::string{entry.title}, TextStyle{28, theme::white});
     }
     add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"arrow_back"}).onRelease([this] { backMenu(); });
+}
+
+bool HowToScreen::addCorner() {
+    if (game.has(trait::languages)) {
+        add<LanguageFlag>(shell, top_bar::mute);
+        return true;
+    }
+    if (game.has(trait::soloOnly) || game.has(trait::relax)) return false;
+
+    addPlayers(cornerPlayersBox, buttons::glass.sized(theme::smallestText)).stackCaption();
+    if (shell.mainStore.values.firstTime("multiHelp3"))
+        btnInfo = addHint(*this, cornerPlayersBox, "Take turns with friends");
+    return true;
+}
+
+Button& HowToScreen::addPlayers(Rect box, ButtonStyle style) {
+    auto& button = add<Button>("btnMulti", box, style, "PLAYERS", Icon{"groups"});
+    button.onRelease([this] { showMulti(); });
+    return button;
+}
+
+void HowToScreen::showMulti() {
+    btnInfo.remove();
+    shell.mainStore.values.firstTime("multiHelp3");
+    add<PlayersEditor>(shell);
 }
 
 void HowToScreen::addStart(Rect box) {
@@ -91,6 +122,11 @@ void HowToScreen::addMode(const GameEntry& mode, std::string caption, Rect box) 
         return mcHelp->add<Button>(std::move(name), place, buttons::plain.inked(colors.top), icon);
     };
     addSideButton(numbered("btnRes", number), {"leaderboard"}).onRelease([this, &mode] { showRes(shell, mode.game); });
+    if (entry.showsHistory) {
+        addSideButton(numbered("p", number), {"show_chart"}).onRelease([this, &mode] {
+            showProgress(*this, shell, mode.game);
+        });
+    }
 
     const bool isNarrow = entry.modes.size() > modesInAColumn;
     auto& button = mcHelp->add<Card>(numbered(isNarrow ? "b" : "btn", number), box, buttons::primary.card);
@@ -111,8 +147,11 @@ bool HowToScreen::addOptions(Rect area) {
                 btnInfo.remove();
                 shell.relax = on;
             });
-            if (shell.mainStore.values.firstTime("relax")) showHint(box, "No clock, no lives, no score");
+            if (shell.mainStore.values.firstTime("relax"))
+                btnInfo = addHint(*this, box, "No clock, no lives, no score");
         });
+        if (!game.has(trait::soloOnly))
+            options.emplace_back([this](Rect box) { addPlayers(box, buttons::plain.sized(16)); });
     }
     if (game.has(trait::colorBlind)) {
         options.emplace_back([this](Rect box) {
@@ -125,14 +164,6 @@ bool HowToScreen::addOptions(Rect area) {
     const std::vector<Rect> places = rowOf(static_cast<int>(options.size()), area);
     for (std::size_t i = 0; i < options.size(); ++i) options[i](places[i]);
     return !options.empty();
-}
-
-void HowToScreen::showHint(Rect about, std::string text) {
-    const ButtonStyle style{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 13};
-    const Size size{textWidth(*this, text, {style.textSize}) + 28, 26};
-    const double left = std::clamp(about.centre().x - size.width / 2, 8.0, stageBox.width - 8 - size.width);
-    btnInfo =
-        add<Button>("btnInfo", Rect{left, about.y - size.height + 4, size.width, size.height}, style, std::move(text));
 }
 
 void HowToScreen::backMenu() {

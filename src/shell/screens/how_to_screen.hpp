@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/screens/help_page.hpp"
+#include "ui/button.hpp"
 
 namespace quorbix {
 
@@ -11,12 +12,15 @@ public:
 
 private:
     void addTitle(double height);
+    /// The flag, or the players' button of a game without relax. False if the corner stays free.
+    bool addCorner();
     void addStart(Rect box);
     void addModes(Rect area, const Help& help);
     void addMode(const GameEntry& mode, std::string caption, Rect box);
     /// False if the game offers none.
     bool addOptions(Rect area);
-    void showHint(Rect about, std::string text);
+    Button& addPlayers(Rect box, ButtonStyle style);
+    void showMulti();
     void backMenu();
 
     const MenuEntry& entry;

@@ -1,5 +1,6 @@
 #include "shell/screens/menu_screen.hpp"
 
+#include "services/challenges_panel.hpp"
 #include "services/leaderboard.hpp"
 #include "services/sharing.hpp"
 #include "shell/mute_button.hpp"
@@ -23,6 +24,11 @@ MenuScreen::MenuScreen(Node& parent, AppShell& appShell) : Screen{parent, "menu"
     add<GamesMenu>(shell);
     const ButtonStyle footStyle{CardStyle::raised(theme::white, 14), theme::shell.bottom};
     add<Button>("btnShare", shareBox, footStyle, Icon{"share"}).onRelease([this] { shareApp(shell); });
+    auto& mcChallenge = add<ChallengesPanel>(shell, [] {});
+    add<Button>("btnChall", Rect{344, 72, 44, 44}, buttons::glass, Icon{"flag"}).onRelease([&mcChallenge] {
+        mcChallenge.openChall();
+    });
+    mcChallenge.raise();
     showNotices();
 
     onKey([this](Key key) {
