@@ -30,8 +30,8 @@ bool LivesRow::decreaseLife() {
     return count > 0;
 }
 
-void LivesRow::dropWarning() {
-    warns = false;
+void LivesRow::setWarning(bool on) {
+    warns = on;
     setLives(count);
 }
 

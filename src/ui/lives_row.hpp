@@ -17,7 +17,10 @@ public:
     /// True while a life is left.
     bool decreaseLife();
     /// For the games whose last heart looks like the others.
-    void dropWarning();
+    void dropWarning() { setWarning(false); }
+    void setWarning(bool on);
+    /// For a game that animates one; they count from 0.
+    Node& heart(int index) const { return *icons.at(index); }
 
 private:
     Label& extraLives;

@@ -1,6 +1,8 @@
 #include "support/quiz_player.hpp"
 
 #include "content/library.hpp"
+#include "shell/app_shell.hpp"
+#include "ui/label.hpp"
 #include "ui/text.hpp"
 
 namespace quorbix {
@@ -12,6 +14,14 @@ void choose(Player& player, std::string_view answer, bool right) {
         if ((option.text == answer) == right) return player.tap(option);
     }
     throw std::runtime_error{"no such option is open"};
+}
+
+Label* findLabel(Node& node, std::string_view name) {
+    if (node.name() == name) return dynamic_cast<Label*>(&node);
+    for (const auto& child : node.children()) {
+        if (Label* found = findLabel(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -32,5 +42,17 @@ std::string lookUpAnswer(const Player& player, std::string_view table) {
 
 void chooseRight(Player& player, std::string_view answer) { choose(player, answer, true); }
 void chooseWrong(Player& player, std::string_view answer) { choose(player, answer, false); }
+
+std::vector<std::string> textsDrawnBelow(double size, Player& player, std::string_view label,
+                                         const std::vector<std::string>& texts) {
+    Label* shown = findLabel(player.shell().screen(), label);
+    if (shown == nullptr) throw std::runtime_error{"no such label: " + std::string{label}};
+    std::vector<std::string> small;
+    for (const std::string& text : texts) {
+        shown->setText(text);
+        if (shown->describe().textSize < size) small.push_back(text);
+    }
+    return small;
+}
 
 } // namespace quorbix

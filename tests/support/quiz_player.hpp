@@ -15,4 +15,8 @@ std::string lookUpAnswer(const Player& player, std::string_view table);
 void chooseRight(Player& player, std::string_view answer);
 void chooseWrong(Player& player, std::string_view answer);
 
+/// Puts each text in turn into the game's label of that name, and lists those that come out below this size.
+std::vector<std::string> textsDrawnBelow(double size, Player& player, std::string_view label,
+                                         const std::vector<std::string>& texts);
+
 } // namespace quorbix

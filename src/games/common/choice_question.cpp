@@ -9,7 +9,6 @@ namespace quorbix {
 namespace {
 constexpr Rect cardBox = band(112, 176);
 constexpr double tallestOption = 92;
-constexpr double optionGap = 16;
 constexpr double markRoom = 40;
 } // namespace
 
@@ -18,6 +17,11 @@ Question Question::withRightAnywhere(std::string text, std::string right, std::v
     const std::size_t slot = random.index(wrong.size() + 1);
     wrong.insert(wrong.begin() + static_cast<std::ptrdiff_t>(slot), std::move(right));
     return {std::move(text), std::move(wrong), slot};
+}
+
+Question Question::inCapitals(Row row, Random& random) {
+    for (std::string& cell : row) cell = toUpper(cell);
+    return withRightAnywhere(row[0], row[1], {row.begin() + 2, row.end()}, random);
 }
 
 OptionCard::OptionCard(Node& parent, std::string name, Rect box, std::string text, double textSize)
@@ -41,21 +45,21 @@ void OptionCard::showWrong() {
 
 void OptionCard::showMark(Icon icon, Color color) {
     spent = true;
-    add<IconView>("mark", face().rightPart(markRoom + 8).centred({26, 26}), icon, color);
+    mark.replace(add<IconView>("mark", face().rightPart(markRoom + 8).centred({26, 26}), icon, color));
 }
 
 QuestionView::QuestionView(Node& parent, const Question& question, std::string counter, Layout layout)
     : Node{parent, "question"}, card{add<Card>("card", cardBox, CardStyle::flat(theme::white))},
       tfText{
-          card.add<Label>("tf_text", card.bounds().inset(18, 22), question.text, TextStyle{.size = 22, .wraps = true})},
+          card.add<Label>("tf_text", card.bounds().inset(18, 22), question.text, TextStyle{.size = layout.questionTextSize, .wraps = true})},
       rightSlot{question.rightSlot} {
     add<Pill>("tf_level", Rect::around({cardBox.centre().x, cardBox.y}, {76, 26}), Icon{}, buttons::badge)
         .setText(std::move(counter));
 
     const auto count = static_cast<int>(question.options.size());
     const Rect area = layout.optionsArea;
-    const double height = std::min(area.height, count * (tallestOption + optionGap) - optionGap);
-    for (const Rect place : columnOf(count, area.centred({area.width, height}), optionGap)) {
+    const double height = std::min(area.height, count * (tallestOption + layout.optionGap) - layout.optionGap);
+    for (const Rect place : columnOf(count, area.centred({area.width, height}), layout.optionGap)) {
         const std::size_t slot = optionCards.size();
         optionCards.push_back(
             &add<OptionCard>(numbered("o", slot + 1), place, question.options[slot], layout.optionTextSize));

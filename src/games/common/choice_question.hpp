@@ -1,6 +1,7 @@
 // A multiple-choice question on screen: its card, and options that carry a tick or a cross once judged.
 #pragma once
 
+#include "content/table.hpp"
 #include "ui/button.hpp"
 
 namespace quorbix {
@@ -10,6 +11,8 @@ struct Question {
     /// Puts the right answer in a slot drawn by chance; the wrong ones keep their order.
     static Question withRightAnywhere(std::string text, std::string right, std::vector<std::string> wrong,
                                       Random& random);
+    /// The same in capitals, from a row of the question, its right answer and the wrong ones.
+    static Question inCapitals(Row row, Random& random);
 
     std::string text;
     std::vector<std::string> options;
@@ -26,11 +29,14 @@ public:
     void showWrong();
     /// A spent option has been tried, and takes no more presses.
     bool isSpent() const { return spent; }
+    /// It keeps its mark, but takes presses again.
+    void keepLive() { spent = false; }
 
 private:
     void showMark(Icon icon, Color color);
 
     Label& word;
+    Ref<IconView> mark;
     bool spent = false;
 };
 
@@ -45,6 +51,8 @@ public:
     struct Layout {
         double optionTextSize = 20;
         Rect optionsArea{16, 330, 368, 366};
+        double questionTextSize = 22;
+        double optionGap = 16;
     };
 
     /// `counter` stands in "tf_level", the question in "tf_text", and the options are "o1", "o2" and so on.
@@ -56,6 +64,7 @@ public:
     const std::vector<OptionCard*>& options() const { return optionCards; }
     OptionCard& rightOption() const { return *optionCards.at(rightSlot); }
     Label& questionLabel() const { return tfText; }
+    Card& questionCard() const { return card; }
 
 private:
     Card& card;

@@ -1,16 +1,25 @@
 #include "games/common/choice_quiz.hpp"
 
 #include "ui/banners.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 
 namespace quorbix {
 
+namespace {
+constexpr Rect ornamentsBox = band(66, 38, 58);
+} // namespace
+
 ChoiceQuiz::ChoiceQuiz(Node& parent, AppShell& appShell, const Round& settings)
     : GameClip{parent, appShell}, round{settings}, header{addHeader(*this, round.colors.value_or(colors()),
                                                                     QuestionView::headerHeight)},
       clock{add<Clock>("tf_limit", 0s, round.clockFormat)}, hearts{add<LivesRow>(round.hearts)},
-      tick{add<AnswerMark>(QuestionView::markPlace)} {
+      tick{add<AnswerMark>(QuestionView::markPlace)}, floatingLayer{add()} {
+    if (const auto [left, right] = round.ornaments; !left.empty()) {
+        header.add<Picture>("ornament", ornamentsBox.leftPart(ornamentsBox.height), left);
+        header.add<Picture>("ornament", ornamentsBox.rightPart(ornamentsBox.height), right);
+    }
     addExit().onRelease([this] { handOver(); });
     addScorePill().setVisible(!getRelax());
     clock.setVisible(!getRelax());
@@ -28,6 +37,7 @@ void ChoiceQuiz::showNext() {
     question.replace(add<QuestionView>(nextQuestion(), counter, round.layout));
     question->onChoice([this](OptionCard& option, bool isRight) { chooseOption(option, isRight); });
     tick.raise();
+    floatingLayer.raise();
     questionShown();
     if (!getRelax()) clock.start();
 }
@@ -42,6 +52,11 @@ void ChoiceQuiz::chooseOption(OptionCard& option, bool isRight) {
         option.showWrong();
         answeredWrong(option);
     }
+}
+
+void ChoiceQuiz::award(Score gain, Point from) {
+    setScore(std::max<Score>(score() + gain, 0));
+    if (!getRelax()) floatPoints(floatingLayer, from, gain);
 }
 
 void ChoiceQuiz::decreaseLife() {

@@ -20,13 +20,18 @@ protected:
         Clock::Format clockFormat = Clock::Format::Plain;
         QuestionView::Layout layout;
         std::optional<Fill> colors; ///< for a quiz with a theme of its own
+        std::array<std::string_view, 2> ornaments; ///< to the left and right of the hearts
     };
 
     /// How long a right answer stays on show.
     static constexpr Millis rightPause = 200ms;
+    static constexpr double dimmedAlpha = 0.2;
+    /// Beside the answer mark.
+    static constexpr Point pointsPlace{338, 314};
 
     ChoiceQuiz(Node& parent, AppShell& appShell, const Round& settings);
 
+    /// `level` is its number, from 1.
     virtual Question nextQuestion() = 0;
     /// The question is on screen, and the clock is about to start.
     virtual void questionShown() {}
@@ -38,9 +43,13 @@ protected:
 
     /// Goes on to the next question, or to `finish`.
     void showNext();
+    /// Adds points or takes them, never below 0, and shows how many unless the score is hidden.
+    void award(Score gain, Point from = pointsPlace);
     /// Ends the round with the last heart. Nothing in relax.
     void decreaseLife();
     bool isLastQuestion() const { return level == round.maxLevels; }
+    /// The question on screen has been answered right.
+    bool isAnswered() const { return question->rightOption().isSpent(); }
 
     const Round round;
     Card& header;
@@ -52,6 +61,8 @@ protected:
 
 private:
     void chooseOption(OptionCard& option, bool isRight);
+
+    Node& floatingLayer;
 };
 
 } // namespace quorbix

@@ -76,13 +76,13 @@ void FindPairs::nextRound() {
 void FindPairs::rewardPair(const PairCard& second) {
     addScore(pairPoints);
     playSound(Sound::ComboSound);
-    floatPoints(*this, {second.box().right(), second.centre().y}, pairPoints);
+    floatPoints(*this, {columnBox.x, second.centre().y}, pairPoints);
 }
 
 void FindPairs::punishMiss(PairCard& second) {
     playSound(Sound::Broken_wrong);
     jitter(second);
-    floatPoints(*this, {second.box().right(), second.centre().y}, -missCost);
+    floatPoints(*this, {columnBox.x, second.centre().y}, -missCost);
     deduct(missCost);
     if (!hearts.decreaseLife()) handOver();
 }

@@ -1,16 +1,12 @@
 #include "games/quiz/trivia_quiz.hpp"
 
-#include "ui/layout.hpp"
-#include "ui/text.hpp"
-
 namespace quorbix {
 
 namespace {
+using enum TriviaRules::RelaxedMark;
+
 constexpr int lives = 5;
-constexpr Score rightPoints = 25;
-constexpr Score wrongCost = 5;
-constexpr double spentAlpha = 0.2;
-constexpr Rect ornamentsBox = band(66, 38, 58);
+constexpr Point markShift{-100, 0};
 } // namespace
 
 TriviaQuiz::TriviaQuiz(Node& parent, AppShell& appShell, const TriviaRules& quizRules)
@@ -19,20 +15,17 @@ TriviaQuiz::TriviaQuiz(Node& parent, AppShell& appShell, const TriviaRules& quiz
                  {.maxLevels = quizRules.maxLevels,
                   .hearts = lives,
                   .intro = 1s,
-                  .layout = {quizRules.optionTextSize},
-                  .colors = quizRules.colors}},
+                  .clockFormat = quizRules.clockFormat,
+                  .layout = {.optionTextSize = quizRules.optionTextSize, .optionGap = quizRules.optionGap},
+                  .colors = quizRules.colors,
+                  .ornaments = quizRules.ornaments}},
       rules{quizRules}, rows{library().table(rules.table), random()} {
-    header.add<Picture>("ornament", ornamentsBox.leftPart(ornamentsBox.height), rules.ornaments[0]);
-    header.add<Picture>("ornament", ornamentsBox.rightPart(ornamentsBox.height), rules.ornaments[1]);
+    if (getRelax() && rules.markInRelax == ToTheLeft) tick.setCentre(tick.centre() + markShift);
     clock.set(rules.clock);
     clock.onTimeUp([this] { handOver(); });
 }
 
-Question TriviaQuiz::nextQuestion() {
-    Row row = rows.draw();
-    for (std::string& cell : row) cell = toUpper(cell);
-    return Question::withRightAnywhere(row[0], row[1], {row.begin() + 2, row.end()}, random());
-}
+Question TriviaQuiz::nextQuestion() { return Question::inCapitals(rows.draw(), random()); }
 
 void TriviaQuiz::questionShown() {
     tick.hide();
@@ -40,21 +33,25 @@ void TriviaQuiz::questionShown() {
 }
 
 void TriviaQuiz::answeredRight(OptionCard& /*option*/) {
-    if (getRelax() && !rules.marksInRelax) tick.hide();
-    addScore(rightPoints);
+    hideUnwantedMark();
+    award(rules.rightPoints);
     playSound(Sound::ComboSound, 2);
     // The clock runs on while the player sees the mark.
     after(rightPause, [this] { showNext(); });
 }
 
 void TriviaQuiz::answeredWrong(OptionCard& option) {
-    if (getRelax() && !rules.marksInRelax) tick.hide();
-    option.setAlpha(spentAlpha);
+    hideUnwantedMark();
+    option.setAlpha(dimmedAlpha);
     playSound(Sound::wrong);
-    deduct(wrongCost);
+    award(-rules.wrongCost);
     decreaseLife();
 }
 
 void TriviaQuiz::finish() { handOver(score() + clock.time().count()); }
+
+void TriviaQuiz::hideUnwantedMark() {
+    if (getRelax() && rules.markInRelax == Hidden) tick.hide();
+}
 
 } // namespace quorbix

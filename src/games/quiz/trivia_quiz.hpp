@@ -8,14 +8,20 @@ namespace quorbix {
 
 /// What tells one trivia quiz from another.
 struct TriviaRules {
+    enum class RelaxedMark { InPlace, ToTheLeft, Hidden };
+
     std::string_view table; ///< rows of a question, its right answer and one or two wrong ones
     int maxLevels = 12;
     Seconds clock;
+    Clock::Format clockFormat = Clock::Format::Plain;
+    Score rightPoints = 25;
+    Score wrongCost = 5;
     double optionTextSize = 20;
+    double optionGap = 45;
     Fill colors = theme::quizzes;
-    std::array<std::string_view, 2> ornaments; ///< to the left and right of the hearts
+    std::array<std::string_view, 2> ornaments;
     bool hasMute = false;
-    bool marksInRelax = true;
+    RelaxedMark markInRelax = RelaxedMark::InPlace;
 };
 
 class TriviaQuiz final : public ChoiceQuiz {
@@ -28,6 +34,7 @@ private:
     void answeredRight(OptionCard& option) override;
     void answeredWrong(OptionCard& option) override;
     void finish() override;
+    void hideUnwantedMark();
 
     const TriviaRules rules;
     Deck<Row> rows;

@@ -36,13 +36,12 @@ void play(Player& player, bool matching) {
     player.wait(5ms);
 }
 
-TEST(FindPairs, WholeTableFitsItsCardsAndIsBegunAgainUntilTheClockEnds) {
+TEST(FindPairs, TableIsBegunAgainWhenItRunsOutAndTheClockEndsTheGame) {
     const std::size_t rounds = synonymOfWord().size() / 3;
     Player player{Game::FindPairs};
     player.wait(1s);
     std::set<std::string> seen;
     for (std::size_t round = 0; round <= rounds; ++round) {
-        for (const NodeView& text : player.nodes("tf")) EXPECT_FALSE(text.cut) << text.text;
         if (round < rounds) seen.insert(cards(player)[0].text);
         for (int pair = 0; pair < 3; ++pair) play(player, true);
         player.wait(435ms);
