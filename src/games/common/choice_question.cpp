@@ -50,8 +50,8 @@ void OptionCard::showMark(Icon icon, Color color) {
 
 QuestionView::QuestionView(Node& parent, const Question& question, std::string counter, Layout layout)
     : Node{parent, "question"}, card{add<Card>("card", cardBox, CardStyle::flat(theme::white))},
-      tfText{
-          card.add<Label>("tf_text", card.bounds().inset(18, 22), question.text, TextStyle{.size = layout.questionTextSize, .wraps = true})},
+      tfText{card.add<Label>("tf_text", card.bounds().inset(18, 22), question.text,
+                             TextStyle{.size = layout.questionTextSize, .wraps = true})},
       rightSlot{question.rightSlot} {
     add<Pill>("tf_level", Rect::around({cardBox.centre().x, cardBox.y}, {76, 26}), Icon{}, buttons::badge)
         .setText(std::move(counter));

@@ -19,7 +19,7 @@ protected:
         double introBarWidth = 200;
         Clock::Format clockFormat = Clock::Format::Plain;
         QuestionView::Layout layout;
-        std::optional<Fill> colors; ///< for a quiz with a theme of its own
+        std::optional<Fill> colors;                ///< for a quiz with a theme of its own
         std::array<std::string_view, 2> ornaments; ///< to the left and right of the hearts
     };
 

@@ -72,8 +72,9 @@ void StepQuiz::timeOut() {
     if (isAnswered()) return;
     question->setTouchable(false);
     closeQuestion();
-    question->add<Pill>("timeUp", Rect::around(QuestionView::markPlace, {140, 32}), Icon{"timer_off"},
-                        ButtonStyle{CardStyle::flat(theme::wrong, theme::pillCorner), theme::white, 15})
+    question
+        ->add<Pill>("timeUp", Rect::around(QuestionView::markPlace, {140, 32}), Icon{"timer_off"},
+                    ButtonStyle{CardStyle::flat(theme::wrong, theme::pillCorner), theme::white, 15})
         .setText("TIME'S UP");
     // The hearts of the last question have been paid by now, this one included.
     award(-rules.timeOutCost);

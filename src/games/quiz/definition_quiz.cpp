@@ -14,14 +14,13 @@ constexpr Millis flightTime = 250ms;
 } // namespace
 
 DefinitionQuiz::DefinitionQuiz(Node& parent, AppShell& appShell, const DefinitionRules& quizRules)
-    : ChoiceQuiz{
-          parent,
-          appShell,
-          {.maxLevels = quizRules.maxLevels,
-           .hearts = quizRules.hearts,
-           .intro = 750ms,
-           .introBarWidth = quizRules.introBarWidth,
-           .layout = quizRules.layout}},
+    : ChoiceQuiz{parent,
+                 appShell,
+                 {.maxLevels = quizRules.maxLevels,
+                  .hearts = quizRules.hearts,
+                  .intro = 750ms,
+                  .introBarWidth = quizRules.introBarWidth,
+                  .layout = quizRules.layout}},
       rules{quizRules} {
     for (const std::string_view table : rules.tiers) tiers.emplace_back(library().table(table), random());
     // The question stays open, with nothing left to earn.

@@ -19,11 +19,8 @@ struct Quiz {
 constexpr Quiz easter{Game::EasterQuiz, "quiz/easter", 12, 300};
 constexpr Quiz movies{Game::MovieQuiz, "quiz/movies", 20, 240, 20};
 constexpr std::array quizzes{
-    Quiz{Game::ValentinesQuiz, "quiz/valentine", 12, 180},
-    easter,
-    Quiz{Game::HalloweenQuiz, "quiz/halloween", 12, 240},
-    Quiz{Game::XmasQuiz, "quiz/christmas", 15, 240},
-    movies,
+    Quiz{Game::ValentinesQuiz, "quiz/valentine", 12, 180}, easter, Quiz{Game::HalloweenQuiz, "quiz/halloween", 12, 240},
+    Quiz{Game::XmasQuiz, "quiz/christmas", 15, 240},       movies,
 };
 
 void answerRight(Player& player, const Quiz& quiz = easter) {
