@@ -40,3 +40,18 @@ add_custom_target(assets ALL DEPENDS ${assets})
 foreach(program quorbix quorbix-drive quorbix-sheets quorbix-bench)
     add_dependencies(${program} assets)
 endforeach()
+
+# The pictures of the games in play. They are taken anew whenever a game changes, so of all programs only the app
+# itself waits for them; the others show a game's menu picture while they are missing.
+set(shares 4)
+set(stamps)
+foreach(share RANGE 1 ${shares})
+    set(stamp ${PROJECT_BINARY_DIR}/screenshots-${share}.stamp)
+    add_custom_command(OUTPUT ${stamp} DEPENDS quorbix-screenshots ${assets} COMMENT "Taking screenshots (${share}/${shares})"
+        COMMAND quorbix-screenshots ${share} ${shares}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp} VERBATIM)
+    list(APPEND stamps ${stamp})
+endforeach()
+add_custom_target(screenshots ALL DEPENDS ${stamps})
+add_dependencies(screenshots assets)
+add_dependencies(quorbix screenshots)

@@ -63,6 +63,7 @@ ChallengesPanel::ChallengesPanel(Node& parent, AppShell& appShell, Action onNewL
 }
 
 void ChallengesPanel::openChall() {
+    raise();
     show();
     list.markSeen();
 }

@@ -1,9 +1,11 @@
 #include "shell/screens/game_over_screen.hpp"
 
+#include "services/favourite_slots.hpp"
 #include "services/history_chart.hpp"
 #include "services/leaderboard.hpp"
 #include "services/panel_parts.hpp"
 #include "services/sharing.hpp"
+#include "services/store_links.hpp"
 #include "shell/mute_button.hpp"
 #include "ui/effects.hpp"
 #include "ui/layout.hpp"
@@ -17,7 +19,7 @@ constexpr Rect resultBox = band(222, 216, 28);
 constexpr Rect extrasBox = band(456, 76, 28);
 constexpr Rect againBox = band(562, 68, 28);
 constexpr Rect menuBox = band(644, 54, 28);
-constexpr std::array endSounds{Sound::endSound, Sound::SuccessSound, Sound::ComboSound};
+constexpr int roundThatAsksForRating = 4;
 } // namespace
 
 GameOverScreen::GameOverScreen(Node& parent, AppShell& appShell)
@@ -31,6 +33,8 @@ GameOverScreen::GameOverScreen(Node& parent, AppShell& appShell)
     addBackdrop(*this, theme::shell);
     addResult(isNewBest);
     addButtons();
+    addExtras();
+    if (shell.gc == roundThatAsksForRating && !hasRated(shell)) askForRating();
 }
 
 bool GameOverScreen::recordRound() {
@@ -86,13 +90,15 @@ void GameOverScreen::addButtons() {
     add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"close"}).onRelease(exit);
     add<MuteButton>(shell);
 
-    addExtras();
-
     add<Button>("btnAgain", againBox, buttons::primary, "AGAIN", Icon{"replay"}).onRelease([this] {
         shell.finalStart();
     });
     add<Button>("btnOver", menuBox, buttons::outlined, "MENU").onRelease(exit);
-    onKey(onBack(exit));
+    leaveOnBack(*this);
+}
+
+void GameOverScreen::leaveOnBack(Node& panel) {
+    panel.onKey(onBack([this] { shell.goToState(State::Menu); }));
 }
 
 void GameOverScreen::addExtras() {
@@ -110,6 +116,25 @@ void GameOverScreen::addExtras() {
         btnProgress.onRelease([this] { showProgress(*this, shell, game.game); });
     }
     addExtra("btnShare", places[2], "SHARE", {"share"}).onRelease([this] { shareScore(shell, scoreText()); });
+
+    auto& btnAdd = addExtra("btnAdd", places[1], "FAVOURITE", {"favorite_border"});
+    auto& mcSlots = add<FavouriteSlots>(shell, game.game);
+    btnAdd.onRelease([&mcSlots] { mcSlots.show(); });
+    leaveOnBack(mcSlots);
+}
+
+void GameOverScreen::askForRating() {
+    const auto rateAndThank = [this] {
+        rate(shell);
+        leaveOnBack(add<Dialog>(
+            "dialog", Dialog::Content{.picture = "💛", .title = "THANK YOU!", .choices = {{"btnClose", "CLOSE", {}}}}));
+    };
+    leaveOnBack(add<Dialog>("dialog", Dialog::Content{
+                                          .picture = "⭐",
+                                          .title = "ENJOYING QUORBIX?",
+                                          .message = "A rating in the store helps other players find it.",
+                                          .choices = {{"btnRate", "RATE IT", rateAndThank}, {"btnLater", "LATER", {}}},
+                                      }));
 }
 
 void GameOverScreen::checkTotal() { btnSubmit->setVisible(hasUnsentTotal(shell)); }

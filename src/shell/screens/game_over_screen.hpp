@@ -6,6 +6,9 @@
 
 namespace quorbix {
 
+/// The sounds among which the settings choose.
+inline constexpr std::array endSounds{Sound::endSound, Sound::SuccessSound, Sound::ComboSound};
+
 class GameOverScreen : public Screen {
 public:
     GameOverScreen(Node& parent, AppShell& appShell);
@@ -20,6 +23,9 @@ private:
     void addResult(bool isNewBest);
     void addButtons();
     void addExtras();
+    void askForRating();
+    /// The back key leaves the screen also from under this panel.
+    void leaveOnBack(Node& panel);
 
     const GameEntry& game;
     Ref<Button> btnSubmit;
