@@ -1,11 +1,13 @@
 #include "games/spelling/games.hpp"
 
+#include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
 
 namespace quorbix {
 
 void addSpellingGames(GameList& list) {
     list.add<SpellingCheck>(Game::SpellingCheck);
+    list.add<SpellingChallenge>(Game::SpellingChallenge);
 }
 
 } // namespace quorbix
