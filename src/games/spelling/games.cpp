@@ -2,12 +2,14 @@
 
 #include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
+#include "games/spelling/word_recall.hpp"
 
 namespace quorbix {
 
 void addSpellingGames(GameList& list) {
     list.add<SpellingCheck>(Game::SpellingCheck);
     list.add<SpellingChallenge>(Game::SpellingChallenge);
+    list.add<WordRecall>(Game::SpellingTest);
 }
 
 } // namespace quorbix
