@@ -1,5 +1,6 @@
 #include "games/spelling/games.hpp"
 
+#include "games/spelling/decide_and_correct.hpp"
 #include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
 #include "games/spelling/word_recall.hpp"
@@ -10,6 +11,7 @@ void addSpellingGames(GameList& list) {
     list.add<SpellingCheck>(Game::SpellingCheck);
     list.add<SpellingChallenge>(Game::SpellingChallenge);
     list.add<WordRecall>(Game::SpellingTest);
+    list.add<DecideAndCorrect>(Game::DecideAndCorrect);
 }
 
 } // namespace quorbix
