@@ -3,6 +3,7 @@
 #include "games/spelling/decide_and_correct.hpp"
 #include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
+#include "games/spelling/spelling_gaps.hpp"
 #include "games/spelling/word_recall.hpp"
 
 namespace quorbix {
@@ -12,6 +13,8 @@ void addSpellingGames(GameList& list) {
     list.add<SpellingChallenge>(Game::SpellingChallenge);
     list.add<WordRecall>(Game::SpellingTest);
     list.add<DecideAndCorrect>(Game::DecideAndCorrect);
+    list.add<SpellingGaps>(Game::SpellingGapsPro, SpellingGapsRules{.maxLevels = 8});
+    list.add<SpellingGaps>(Game::SpellingGapsEasy, SpellingGapsRules{.maxLevels = 10, .gapsNumber = 2});
 }
 
 } // namespace quorbix
