@@ -1,6 +1,7 @@
 #include "games/spelling/games.hpp"
 
 #include "games/spelling/decide_and_correct.hpp"
+#include "games/spelling/four_words.hpp"
 #include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
 #include "games/spelling/spelling_gaps.hpp"
@@ -15,6 +16,8 @@ void addSpellingGames(GameList& list) {
     list.add<DecideAndCorrect>(Game::DecideAndCorrect);
     list.add<SpellingGaps>(Game::SpellingGapsPro, SpellingGapsRules{.maxLevels = 8});
     list.add<SpellingGaps>(Game::SpellingGapsEasy, SpellingGapsRules{.maxLevels = 10, .gapsNumber = 2});
+    list.add<FourWords>(Game::FourWordsOneRight, FourWords::Wanted::RightSpelling);
+    list.add<FourWords>(Game::FourWordsOneWrong, FourWords::Wanted::Misspelling);
 }
 
 } // namespace quorbix
