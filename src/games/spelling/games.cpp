@@ -5,6 +5,7 @@
 #include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
 #include "games/spelling/spelling_gaps.hpp"
+#include "games/spelling/spelling_tiles.hpp"
 #include "games/spelling/word_recall.hpp"
 
 namespace quorbix {
@@ -18,6 +19,7 @@ void addSpellingGames(GameList& list) {
     list.add<SpellingGaps>(Game::SpellingGapsEasy, SpellingGapsRules{.maxLevels = 10, .gapsNumber = 2});
     list.add<FourWords>(Game::FourWordsOneRight, FourWords::Wanted::RightSpelling);
     list.add<FourWords>(Game::FourWordsOneWrong, FourWords::Wanted::Misspelling);
+    list.add<SpellingTiles>(Game::SpellingTiles);
 }
 
 } // namespace quorbix
