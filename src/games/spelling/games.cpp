@@ -4,6 +4,7 @@
 #include "games/spelling/four_words.hpp"
 #include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
+#include "games/spelling/spelling_fast.hpp"
 #include "games/spelling/spelling_gaps.hpp"
 #include "games/spelling/spelling_tiles.hpp"
 #include "games/spelling/word_recall.hpp"
@@ -20,6 +21,7 @@ void addSpellingGames(GameList& list) {
     list.add<FourWords>(Game::FourWordsOneRight, FourWords::Wanted::RightSpelling);
     list.add<FourWords>(Game::FourWordsOneWrong, FourWords::Wanted::Misspelling);
     list.add<SpellingTiles>(Game::SpellingTiles);
+    list.add<SpellingFast>(Game::SpellingFast);
 }
 
 } // namespace quorbix
