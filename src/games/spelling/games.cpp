@@ -2,6 +2,7 @@
 
 #include "games/spelling/decide_and_correct.hpp"
 #include "games/spelling/four_words.hpp"
+#include "games/spelling/hidden_word.hpp"
 #include "games/spelling/spelling_challenge.hpp"
 #include "games/spelling/spelling_check.hpp"
 #include "games/spelling/spelling_fast.hpp"
@@ -22,6 +23,8 @@ void addSpellingGames(GameList& list) {
     list.add<FourWords>(Game::FourWordsOneWrong, FourWords::Wanted::Misspelling);
     list.add<SpellingTiles>(Game::SpellingTiles);
     list.add<SpellingFast>(Game::SpellingFast);
+    list.add<HiddenWordGame>(Game::HiddenWord1, HiddenWordGame::Mode::TenWords);
+    list.add<HiddenWordGame>(Game::HiddenWord2, HiddenWordGame::Mode::AgainstTheClock);
 }
 
 } // namespace quorbix
