@@ -1,6 +1,6 @@
 #include "services/language.hpp"
 
-#include "ui/panel.hpp"
+#include "services/panel_parts.hpp"
 #include "ui/text.hpp"
 
 namespace quorbix {
@@ -22,8 +22,8 @@ std::vector<GameLanguage> languagesOf(const Library& library) {
 
 void addFlag(Node& parent, Rect box, const GameLanguage& language) {
     if (language.flag.empty()) {
-        const ButtonStyle badge{CardStyle::flat(theme::wrong, 5), theme::white, 13};
-        parent.add<Button>("flags", box.centred({32, 23}), badge, toUpper(language.code));
+        const ButtonStyle badge{CardStyle::flat(theme::action, 5), theme::ink, theme::smallestText};
+        parent.add<Button>("flags", box.centred({34, 23}), badge, toUpper(firstCharacters(language.name, 3)));
     } else {
         parent.add<Picture>("flags", box.centred({32, 32}), language.flag);
     }

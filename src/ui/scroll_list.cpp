@@ -6,7 +6,7 @@ namespace quorbix {
 
 ScrollList::ScrollList(Node& parent, std::string name, Rect box)
     : Node{parent, std::move(name), box}, rows{add("rows")},
-      thumb{add<Card>("thumb", Rect{}, CardStyle::flat(theme::mutedInk.faded(0.45), theme::pillCorner))} {
+      thumb{add<Card>("scrollBar", Rect{}, CardStyle::flat(theme::mutedInk.faded(0.45), theme::pillCorner))} {
     clipChildren();
     clear();
     onWheel([this](double units) { scrollTo(units - rows.box().y); });

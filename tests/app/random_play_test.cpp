@@ -1,8 +1,9 @@
 // Every game stands up to any input. QUORBIX_SEED chooses other input; `make soak` tries many.
-#include "app/all_games.hpp"
+#include "app/game_numbers.hpp"
 #include "hosts/common/canvas.hpp"
 #include "hosts/headless/parse_number.hpp"
 #include "hosts/headless/random_player.hpp"
+#include "services/challenge_list.hpp"
 #include "stage/stage.hpp"
 #include "support/player.hpp"
 
@@ -15,6 +16,7 @@ namespace quorbix {
 namespace {
 
 constexpr int movesPerPlay = 400;
+constexpr int movesPerUnrecordedPlay = 120;
 constexpr int movesPerLook = 20;
 constexpr double paintScale = 0.5;
 constexpr int movesAfterRound = 3;
@@ -22,7 +24,18 @@ constexpr int triesToLeave = 300;
 constexpr Millis settlingTime = 10s;
 constexpr unsigned hangSeconds = 120;
 
-enum class Mode { Normal, Relax };
+enum class Mode { Normal, Relax, PassAndPlay, Challenge };
+
+bool offers(Game game, Mode mode) {
+    const GameEntry& entry = entryOf(game);
+    switch (mode) {
+    case Mode::Relax: return entry.has(trait::relax);
+    case Mode::PassAndPlay: return !entry.has(trait::soloOnly) && menuEntryOf(game).firstMode().game == game;
+    case Mode::Challenge:
+        return std::ranges::count(testLibrary().column("shell/challenges", 1), std::to_string(numberOf(game))) > 0;
+    default: return true;
+    }
+}
 
 std::uint32_t chosenSeed() {
     const char* given = std::getenv("QUORBIX_SEED");
@@ -53,7 +66,7 @@ public:
         const std::size_t runningAtRest = app.stage().runningCount();
         enter();
 
-        for (int move = 0; move < movesPerPlay; ++move) {
+        for (int move = 0; move < (isSolo() ? movesPerPlay : movesPerUnrecordedPlay); ++move) {
             if (!isPlaying()) enterAgain();
             watchRecords([this] { player.doAnything(); });
             app.paintDamage(paintScale);
@@ -67,18 +80,66 @@ public:
         require(app.state() == "menu", "no way back to the menu");
         app.wait(settlingTime);
         require(app.stage().runningCount() <= runningAtRest, "timers are left running on the menu");
+        require(isSolo() || (recordedRounds() == 1 && app.shell().mainStore.total() == 0),
+                "a turn or a challenge was recorded");
     }
 
 private:
     bool isPlaying() const { return app.state() == fmt::format("g{}", numberOf(game)); }
 
+    bool isSolo() const { return mode == Mode::Normal || mode == Mode::Relax; }
+    bool shows(std::string_view name) const { return !nodesNamed(app.stage(), name).empty(); }
+    void tap(std::string_view name) { app.tap(app.node(name).centre()); }
+
     void enter() {
-        if (mode == Mode::Normal) return app.openGame(game);
+        switch (mode) {
+        case Mode::Normal: return app.openGame(game);
+        case Mode::Relax: enterRelaxed(); break;
+        case Mode::PassAndPlay: enterTurn(); break;
+        case Mode::Challenge: enterChallenge(); break;
+        }
+        require(isPlaying(), "the game did not start");
+    }
+
+    void enterRelaxed() {
         app.openHowTo(game);
         if (isPlaying()) return; // a random touch has turned the how-to screens off
-        app.tap(app.node("btnRelax").centre());
-        app.tap(app.node("btnStart").centre());
-        require(isPlaying(), "the start button did not start the game");
+        tap("btnRelax");
+        tap("btnStart");
+    }
+
+    void enterTurn() {
+        if (app.state() != "multi") {
+            app.openHowTo(game);
+            tap("btnMulti");
+            if (shows("mcPlayers/mcHelp")) tap("btnClose");
+            tap("btnErase");
+            app.type("Ann");
+            tap("f2");
+            app.type("Bob");
+            tap("btnPlay");
+        }
+        if (shows("results")) tap("btnAgain");
+        tap("btnReady");
+    }
+
+    /// Takes the first of the game's challenges that has not been won.
+    void enterChallenge() {
+        constexpr int cardsOnAPage = 8;
+        app.openMenu();
+        app.wait(frameTime);
+        tap("btnChall");
+        if (shows("mcInfo")) tap("btnClose");
+
+        const std::vector<ChallengeEntry> entries = ChallengeList{app.shell()}.entries();
+        const auto open = std::ranges::find_if(entries, [this](const ChallengeEntry& entry) {
+            return entry.gameMode == numberOf(game) && !app.shell().challenges.isFinished(entry.id);
+        });
+        require(open != entries.end(), "random play has won all of the game's challenges");
+        const auto index = open - entries.begin();
+        while (shows("mcChallenge/sheet/btnPrev")) tap("btnPrev");
+        for (int page = 0; page < index / cardsOnAPage; ++page) tap("btnNext");
+        app.tap(nodesNamed(app.stage(), "HomeWork/btnGo").at(index % cardsOnAPage).centre());
     }
 
     void enterAgain() {
@@ -132,8 +193,8 @@ TEST_P(RandomPlay, NeverBreaksTheGame) {
         Play{game, mode, seed}.run();
         std::exit(0);
     };
-    for (const Mode mode : {Mode::Normal, Mode::Relax}) {
-        if (mode == Mode::Relax && !entryOf(game).has(trait::relax)) continue;
+    for (const Mode mode : {Mode::Normal, Mode::Relax, Mode::PassAndPlay, Mode::Challenge}) {
+        if (!offers(game, mode)) continue;
         EXPECT_EXIT(play(mode), testing::ExitedWithCode(0), "")
             << "QUORBIX_SEED=" << seed << ". To replay, save this output and run:\n"
             << "sed -n 's/^\\[  DEATH   \\] //p' FILE | build/quorbix-drive --seed " << seed;
@@ -141,14 +202,7 @@ TEST_P(RandomPlay, NeverBreaksTheGame) {
     }
 }
 
-std::vector<int> gameNumbers() {
-    std::vector<int> numbers;
-    for (const auto& [game, clip] : allGames().clips) numbers.push_back(numberOf(game));
-    return numbers;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, RandomPlay, testing::ValuesIn(gameNumbers()),
-                         [](const auto& each) { return fmt::format("g{}", each.param); });
+INSTANTIATE_TEST_SUITE_P(Catalogue, RandomPlay, testing::ValuesIn(gameNumbers()), caseName);
 
 } // namespace
 } // namespace quorbix

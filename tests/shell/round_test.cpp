@@ -10,14 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Plays one word in WORD MASTER, and tells its points.
-Score scoreAWord(Player& player) {
-    player.wait(2s);
-    layWord(player, wordsFrom(rackLetters(player), 3, 4).at(0));
-    player.tap("mcTick");
-    return std::stoi(player.text("tf_score"));
-}
-
 TEST(Round, FromTheMenuToGameOverAndFoundAgainAfterAKill) {
     Player player;
     player.tap("btn5");
@@ -55,7 +47,7 @@ TEST(Round, RelaxRecordsNothingAndLastsUntilTheMenu) {
 TEST(Round, ChallengeIsWonAlsoByTheLastMoveAndRewardedOnce) {
     Player player;
     for (const bool leavesAtOnce : {true, false}) {
-        player.openMenu();
+        player.killAndRestart();
         player.stage().handle(
             [&] { player.shell().startChallenge({.id = 7, .game = Game::WordMaster, .target = 10, .reward = 30}); });
         scoreAWord(player);

@@ -39,4 +39,11 @@ void layWord(Player& player, std::string_view word) {
     }
 }
 
+Score scoreAWord(Player& player) {
+    player.wait(2s);
+    layWord(player, wordsFrom(rackLetters(player), 3, 4).at(0));
+    player.tap("mcTick");
+    return std::stoi(player.text("tf_score"));
+}
+
 } // namespace quorbix

@@ -14,5 +14,7 @@ std::string rackLetters(const Player& player);
 std::string laidWord(const Player& player);
 /// Taps a tile at home for each letter, and waits for its flight.
 void layWord(Player& player, std::string_view word);
+/// Sits out the intro of WORD MASTER, plays one word, and tells the score.
+Score scoreAWord(Player& player);
 
 } // namespace quorbix

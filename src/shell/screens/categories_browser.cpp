@@ -13,11 +13,11 @@ namespace {
 
 constexpr Rect upperTabsBox{8, 72, 360, 44};
 constexpr Rect lowerTabsBox = upperTabsBox.moved({0, 49});
-constexpr double tabTextSize = 13;
-constexpr Rect listBox{4, 174, 370, 512};
-constexpr int columns = 4;
-constexpr Size cellSize{92, 186};
-constexpr Size thumbSize{80, 144};
+constexpr double tabTextSize = 12;
+constexpr Rect listBox{6, 174, 368, 512};
+constexpr int columns = 3;
+constexpr Size cellSize{121, 226};
+constexpr Size thumbSize{95, 171};
 constexpr Millis loadingTime = 3 * frameTime;
 
 } // namespace
@@ -63,11 +63,11 @@ void CategoriesBrowser::startShowing(const std::vector<Game>& games) {
 }
 
 void CategoriesBrowser::addThumbnail(Node& row, std::string name, Rect box, Game game) {
-    auto& button = row.add<Card>(std::move(name), box, buttons::bare.card);
-    const Rect place = button.bounds().topPart(thumbSize.height + 6).centred(thumbSize);
+    auto& button = row.add<Card>(std::move(name), box, CardStyle::raised(theme::white, 14).withInset(2));
+    const Rect place = button.face().topPart(thumbSize.height + 16).centred(thumbSize);
     button.add<Screenshot>(shell, "thumb", place, game, Screenshot::Kind::Thumbnail);
-    button.add<Label>("tf_name", button.bounds().inset(2, 4).bottomPart(32), std::string{entryOf(game).title},
-                      TextStyle{.size = 12, .wraps = true});
+    button.add<Label>("tf_name", button.face().inset(4, 3).bottomPart(34), std::string{entryOf(game).title},
+                      TextStyle{.size = 13, .wraps = true});
     button.onRelease([this, game] { shell.startGame(game); });
 }
 

@@ -27,17 +27,18 @@ std::filesystem::path Screenshot::fileOf(const std::filesystem::path& assets, Ga
 Screenshot::Screenshot(Node& parent, AppShell& shell, std::string name, Rect box, Game game, Kind kind)
     : Node{parent, std::move(name), box} {
     setLook(numbered("g", numberOf(game)));
-    clipChildren(kind == Kind::Thumbnail ? theme::tileCorner : theme::cardCorner);
+    const double corner = kind == Kind::Thumbnail ? theme::tileCorner : theme::cardCorner;
+    clipChildren(corner);
 
     std::optional<Bitmap> picture = loadPicture(shell.system(), fileOf(shell.library.folder(), game, kind));
     if (!picture) {
         addGamePicture(*this, "standIn", bounds(), entryOf(game));
         return;
     }
-    add<Drawing>("picture", bounds(), [bitmap = std::move(*picture)](Painter& painter, Rect area) {
+    add<Drawing>("picture", bounds(), [corner, bitmap = std::move(*picture)](Painter& painter, Rect area) {
         painter.drawBitmap(bitmap, area);
         // Many games are as pale as the paper that they are shown on.
-        painter.strokeRect(area, 0, theme::ink.faded(0.15), 2);
+        painter.strokeRect(area, corner, theme::ink.faded(0.15), 2);
     });
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 constexpr double drawerWidth = 312;
 constexpr double headerHeight = 68;
-constexpr Rect entriesBox{12, 82, 288, 444};
+constexpr Rect entriesBox{12, 82, 288, 556};
+constexpr double promotionHeight = 112;
 constexpr Point promotionCentre{drawerWidth / 2, 588};
 constexpr double menyHeight = 68;
 
@@ -71,7 +72,9 @@ void SideMenu::addEntries() {
         {"btnAbout", "ABOUT", {"info"}, [this] { showPage(add<AboutPage>(shell), "ABOUT"); }},
     };
 
-    const std::vector<Rect> places = columnOf(static_cast<int>(entries.size()), entriesBox, 7);
+    const double keptFree = shell.settings.promotionServer.empty() ? 0 : promotionHeight;
+    const std::vector<Rect> places =
+        columnOf(static_cast<int>(entries.size()), entriesBox.topPart(entriesBox.height - keptFree), 8);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& card = drawer->add<Card>(entries[i].name, places[i]);
         const Rect face = card.face();
