@@ -7,7 +7,7 @@ namespace quorbix {
 CrushBoard::CrushBoard(Node& parent, Settings boardSettings, Dealer dealer)
     : Node{parent, "gameSprite", boardSettings.layout.area}, settings{boardSettings}, deal{std::move(dealer)},
       grid{settings.layout.cols, settings.layout.rows} {
-    clipChildren();
+    if (!settings.entryY) clipChildren();
     for (const Cell cell : grid.cells()) addBlock(cell, restBox(cell));
 }
 
@@ -54,7 +54,9 @@ void CrushBoard::addNewBlocks(int count) {
     // New tiles queue up outside the board, each column's in the order in which they will stand.
     std::vector<int> queued(grid.cols());
     for (auto cell = empty.rbegin(); cell != empty.rend() && count > 0; ++cell, --count) {
-        addBlock(*cell, restBox({cell->col, -++queued[cell->col]}));
+        Rect start = restBox({cell->col, -++queued[cell->col]});
+        if (settings.entryY) start.y = *settings.entryY - box().y;
+        addBlock(*cell, start);
     }
 }
 

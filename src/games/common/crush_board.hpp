@@ -25,6 +25,8 @@ public:
         bool timesArePerCell = false;
         /// Row 0 lies at the foot of the screen, so tiles rise.
         bool rises = false;
+        /// New tiles start at this height of the parent's space, in plain view. Without it they queue up unseen.
+        std::optional<double> entryY{};
     };
 
     /// Makes a tile as a child of the board, in the box given.

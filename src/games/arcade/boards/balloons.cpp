@@ -18,6 +18,7 @@ constexpr CrushBoard::Settings boardSettings{
     .fallTime = 400ms,
     .slideTime = 200ms,
     .rises = true,
+    .entryY = stageBox.bottom(),
 };
 
 void paintSky(Painter& painter, Rect sky) {
@@ -39,11 +40,12 @@ Block dealBalloon(Node& board, Rect box) {
 } // namespace
 
 Balloons::Balloons(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, sky{add<Drawing>("sky", bounds(), paintSky)}, board{add<CrushBoard>(boardSettings,
-                                                                                                      dealBalloon)},
-      tfLimit{add<Pill>("tf_limit", top_bar::clock, Icon{"autorenew"})}, info{add<Label>(
-                                                                             "info", band(68, 30), "",
-                                                                             TextStyle::sentence(16, theme::white))} {
+    : GameClip{parent, appShell}, sky{add<Drawing>("sky", bounds(), paintSky)},
+      board{add<CrushBoard>(boardSettings, dealBalloon)}, info{add<Label>("info", band(68, 30), "",
+                                                                          TextStyle::sentence(16, theme::white))},
+      efekt{add<BoardBanner>("efekt", band(600, 56, 70))}, mcPoints{add<FlyingPoints>("mcPoints", "tf_score")},
+      tfLimit{add<Pill>("tf_limit", top_bar::clock, Icon{"autorenew"})} {
+    tfLimit.setName("mcLimit");
     addExit().onPress([this] { handOver(); });
     addScorePill();
     showLimit();
@@ -65,7 +67,7 @@ void Balloons::clickBlock(Cell cell) {
     const Point place = pointFrom(board, balloonAt(cell).centre());
     popGroup(group);
     addScore(gain);
-    floatPoints(*this, place, gain);
+    mcPoints.fly(std::to_string(gain), place, top_bar::score.centre(), 500ms);
     bonus > 0 ? playSound(Sound::Found, 2) : playSound(Sound::PopSound);
 
     if (bonus > 0 || size >= limit) board.addNewBlocks(size);
@@ -100,7 +102,7 @@ void Balloons::setLimiter() {
     addScore(limitPoints);
     showLimit();
     pop(tfLimit);
-    floatText(*this, bounds().centre(), fmt::format("LEVEL UP +{}", limitPoints), theme::greenTile);
+    efekt.play({.look = "levelup", .title = fmt::format("LEVEL UP +{}", limitPoints)}, 1s);
     playSound(Sound::Closed);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/arcade/boards/balloon.hpp"
+#include "games/arcade/boards/board_effects.hpp"
 #include "games/common/crush_board.hpp"
 #include "shell/game_clip.hpp"
 
@@ -21,8 +22,10 @@ private:
 
     Node& sky;
     CrushBoard& board;
-    Pill& tfLimit;
     Label& info;
+    BoardBanner& efekt;
+    FlyingPoints& mcPoints;
+    Pill& tfLimit;
 
     /// The smallest group that new balloons replace.
     int limit = 3;

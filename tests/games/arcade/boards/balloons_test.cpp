@@ -33,6 +33,17 @@ TEST(Balloons, LoneBalloonDoesNothing) {
     EXPECT_THAT(player.sounds(), testing::IsEmpty());
 }
 
+TEST(Balloons, PointsFlyToTheScoreInHalfASecond) {
+    Player player{Game::VoridareDar};
+    const auto group = std::ranges::max(groupsOn(player), {}, &std::vector<NodeView>::size);
+    player.tap(group.front());
+    EXPECT_EQ(player.text("mcPoints"), std::to_string(group.size() * group.size()));
+    player.wait(475ms);
+    EXPECT_TRUE(player.node("mcPoints").box.overlaps(player.node("pill/tf_score").box));
+    player.wait(25ms);
+    EXPECT_FALSE(player.shows("mcPoints"));
+}
+
 TEST(Balloons, WholeRoundKeepsTheScoreTheLimitAndTheBonusBalloons) {
     for (const std::uint32_t seed : {1, 2}) {
         Player player{Game::VoridareDar, {.seed = seed}};
