@@ -66,6 +66,33 @@ void measureFrames(const Library& library) {
            "ms", 16);
 }
 
+/// Taps neighbours all over the boards that cascade, and times each frame that holds more than any before it.
+void measureCascades(const Library& library) {
+    constexpr int moves = 150;
+    constexpr int framesPerMove = 8;
+    constexpr double cellSide = 54;
+    HeadlessApp app{library, {}};
+    Random random{1};
+    double slowest = 0;
+    for (const Game game : {Game::DuzezuvadOraru, Game::Darozeza, Game::ZuvarudeVedi}) {
+        app.openGame(game);
+        const std::string playing = app.state();
+        std::size_t mostNodes = 0;
+        for (int frame = 0; frame < moves * framesPerMove && app.state() == playing; ++frame, app.wait(frameTime)) {
+            if (frame % framesPerMove == 0) {
+                const Point at{random.real(20, 330), random.real(500, 650)};
+                app.tap(at);
+                app.tap(at + Point{cellSide, 0});
+            }
+            const std::size_t nodes = shownNodes(app.stage()).size();
+            if (nodes < mostNodes) continue;
+            mostNodes = nodes;
+            slowest = std::max(slowest, medianOf(5, [&] { return app.paint(2).count(); }));
+        }
+    }
+    report("whole frame at scale 2: busiest cascade", slowest, "ms", 16);
+}
+
 void measureWordCheck(const Dictionary& dictionary) {
     // Words in no order, so that the cache does not flatter; every other one is spoilt at its end.
     std::vector<std::string> words = Random{1}.shuffled(dictionary.familiarWords(3, 12));
@@ -89,6 +116,7 @@ int main() {
         const quorbix::Library library{quorbix::findAssets()};
         quorbix::measureWindow(std::filesystem::read_symlink("/proc/self/exe").parent_path());
         quorbix::measureFrames(library);
+        quorbix::measureCascades(library);
         quorbix::measureWordCheck(library.dictionary());
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorbix-bench: {}\n", error.what());
