@@ -20,7 +20,7 @@ TEST(HelpPages, EveryMenuEntryHasAPictureAndRulesThatCanBeRead) {
         for (const Help::Rule& rule : help.rules)
             EXPECT_TRUE(fonts.hasIcon({rule.icon}) && fonts.canSet(rule.text)) << rule.text;
 
-        player.openHowTo(entry.game);
+        player.openHowTo(entry.firstMode().game);
         EXPECT_THAT(player.nodesUnder("page/picture"), testing::Not(testing::IsEmpty()));
         EXPECT_THAT(player.cutTexts(), testing::IsEmpty());
         for (const NodeView& rule : player.nodes("rule")) EXPECT_GE(rule.textSize, 16) << rule.text;
