@@ -19,7 +19,7 @@ protected:
         const auto offersGame = [this](const MenuEntry& entry) {
             return std::ranges::count(entry.modes, game, &GameEntry::game) > 0;
         };
-        app.openHowTo(std::ranges::find_if(menuEntries(), offersGame)->game);
+        app.openHowTo(std::ranges::find_if(menuEntries(), offersGame)->firstMode().game);
     }
 
     void start() {
