@@ -1,5 +1,7 @@
 #include "hosts/headless/random_player.hpp"
 
+#include "ui/theme.hpp"
+
 namespace quorbix {
 namespace {
 
@@ -55,8 +57,9 @@ void RandomPlayer::doAnything() {
 }
 
 void RandomPlayer::seekExit() {
-    std::vector<NodeView> exits = nodesNamed(app.stage(), "btnExit");
-    std::erase_if(exits, [](const NodeView& exit) { return !exit.touch; });
+    // The top bar's exit goes by other names in some games.
+    std::vector<NodeView> exits = touchableNodes(app.stage());
+    std::erase_if(exits, [](const NodeView& node) { return node.name != "btnExit" && node.box != top_bar::exit; });
     // An exit may only lead to a question, and back.
     app.tap(!exits.empty() && random.chance(0.8) ? exits.back().centre() : onControl(false));
     pause(1s);
