@@ -169,7 +169,8 @@ void HeadlessApp::openGame(Game game) {
 }
 
 void HeadlessApp::openHowTo(Game game) {
-    requirePlayable(game);
+    // A menu entry may go by the number of a game that is none of its modes.
+    requirePlayable(menuEntryOf(game).firstMode().game);
     transcribe(fmt::format("howto {}", numberOf(game)));
     fromMenu([&] { shell().startGame(game); });
 }
