@@ -15,8 +15,8 @@ constexpr double thumbnailScale = 0.3;
 
 /// The round is still on, nothing hides it, and no points or chips fly over it.
 bool isInPlainView(const HeadlessApp& app) {
-    constexpr std::array<std::string_view, 7> inTheWay{"btnAgain", "sheet",    "intro", "banner",
-                                                       "notice",   "floating", "debris"};
+    constexpr std::array<std::string_view, 7> inTheWay{"mcOver", "sheet",    "intro", "banner",
+                                                       "notice", "floating", "debris"};
     return std::ranges::all_of(inTheWay, [&](std::string_view name) { return nodesNamed(app.stage(), name).empty(); });
 }
 
