@@ -45,6 +45,8 @@ void Keyboard::addEraseKey(Action erase, std::string name) {
     });
 }
 
+Button& Keyboard::addBlankKey() { return add<Button>("btn1", keyBox(2, 0, 0.9).inset(0, 8), keyStyle, ""); }
+
 void Keyboard::setSpent(char capital, bool spent) {
     key(capital).setEnabled(!spent);
     if (spent) key(capital).setAlpha(0.25);
