@@ -79,7 +79,7 @@ constexpr auto games = std::to_array<GameEntry>({
     {Game::ValentinesQuiz, "VALENTINE'S QUIZ", "💌", Quiz, noMute},
     {Game::HiddenWord1, "HIDDEN WORD 1", "🙈", Spelling, noEndSound},
     {Game::HiddenWord2, "HIDDEN WORD 2", "🙈", Spelling, noEndSound},
-    {Game::Riddles, "RIDDLES", "❓", Guessing, soloOnly | cumulative},
+    {Game::Riddles, "RIDDLES", "❔", Guessing, soloOnly | cumulative},
     {Game::Worder, "WORDER", "🧠", WordBuilding, relax | dashInRelax},
     {Game::VavarEzazavidod, "VAVAR EZAZAVIDOD", "🚀", WordBuilding, noMute},
     {Game::ZuZaduvuve1, "ZU ZADUVUVE 1", "🗝️", WordBuilding, noMute},
