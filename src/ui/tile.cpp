@@ -26,7 +26,11 @@ void Tile::setPoints(std::optional<int> points) {
 
 void Tile::setColor(Color color) {
     setCardStyle(CardStyle::raised(color, cornerFor(box())).withInset(rim));
-    textColor = isDark(color) ? theme::white : theme::ink;
+    setTextColor(isDark(color) ? theme::white : theme::ink);
+}
+
+void Tile::setTextColor(Color color) {
+    textColor = color;
     arrange();
 }
 

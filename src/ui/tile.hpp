@@ -16,6 +16,8 @@ public:
     void setPoints(std::optional<int> points);
     /// The text turns white on a dark colour.
     void setColor(Color color);
+    /// Holds until the next `setColor`.
+    void setTextColor(Color color);
 
     Description describe() const override;
 

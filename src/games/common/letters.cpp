@@ -32,6 +32,10 @@ char letterAt(double percent, BandLetter band) {
 
 char getLetteren(Random& random, BandLetter band) { return letterAt(random.unit() * 100, band); }
 
+char randomConsonant(Random& random) {
+    return randomLetters(random, {.letters = 1, .leastVowels = 0, .mostVowels = 0, .countsAsVowel = isVowelOrY})[0];
+}
+
 int getPoints(char letter) {
     constexpr int otherPoints = 8;
     const auto* row = std::ranges::find(letterTable, letter, &LetterRow::letter);
@@ -50,7 +54,7 @@ std::string randomLetters(Random& random, DealRules rules) {
     std::string letters(rules.letters, ' ');
     for (int deal = 0; deal < mostDeals; ++deal) {
         for (char& letter : letters) letter = getLetteren(random, rules.band);
-        const auto vowels = std::ranges::count_if(letters, isVowel);
+        const auto vowels = std::ranges::count_if(letters, rules.countsAsVowel);
         if (vowels >= rules.leastVowels && vowels <= rules.mostVowels) break;
     }
     return letters;
