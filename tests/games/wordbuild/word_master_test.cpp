@@ -53,9 +53,23 @@ TEST(WordMaster, NinthLetterIsRefusedAndARemovalClosesTheGap) {
     layWord(player, letters.substr(0, 9));
     EXPECT_EQ(laidWord(player), letters.substr(0, 8));
 
-    player.tap("w2");
+    player.tap("L2");
     player.wait(150ms);
     EXPECT_EQ(laidWord(player), letters.erase(1, 1).substr(0, 7));
+}
+
+TEST(WordMaster, OnlyATouchedTileOfTheWordShowsItsCross) {
+    Player player{Game::WordMaster};
+    player.wait(countIn);
+    player.down(player.node("L1").centre());
+    player.wait(150ms);
+    EXPECT_FALSE(player.shows("mcX"));
+    player.move({200, 240});
+    player.move(player.node("L1").centre());
+    player.wait(1s);
+    EXPECT_TRUE(player.shows("L1/mcX"));
+    player.up({200, 240});
+    EXPECT_FALSE(player.shows("mcX"));
 }
 
 TEST(WordMaster, TilesNeverShareAPlaceWhateverMeetsThemInFlight) {
