@@ -144,7 +144,7 @@ TEST(HiddenWords, FirstColourMultipliesAndThePileOnlyShrinks) {
 }
 
 TEST(HiddenWords, LongWordsOfOneColourWinTheTopChallenge) {
-    Player player{{.seed = 6}};
+    Player player;
     player.shell().startChallenge({.id = 92, .game = Game::HiddenWords, .target = 1600, .reward = 100});
     player.wait(frameTime);
     for (int word = 0; word < 9 && player.state() == "g38"; ++word) {
@@ -152,11 +152,16 @@ TEST(HiddenWords, LongWordsOfOneColourWinTheTopChallenge) {
         std::erase_if(tiles, [&](const NodeView& tile) {
             return tile.look != std::array{"green", "blue", "pink"}[word % 3];
         });
-        tapAll(player, findWord(tiles, 3, 10));
+        TileViews best;
+        findWord(tiles, 3, 10, [&](const TileViews& each) {
+            if (pointsOf(each) * each.size() > pointsOf(best) * best.size()) best = each;
+            return false;
+        });
+        tapAll(player, best);
         player.tap("btnSubmit");
         player.wait(250ms);
     }
-    EXPECT_TRUE(player.shell().challenge->finished);
+    EXPECT_TRUE(player.shell().challenges.isFinished(92));
 }
 
 } // namespace
