@@ -77,14 +77,14 @@ Dialog::Dialog(Node& parent, std::string name, const Content& content)
 }
 
 Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume,
-                    Action startAnew) {
+                    Action startAnew, const std::array<std::string, 2>& buttonNames) {
     return parent.add<Dialog>(std::move(name), Dialog::Content{
                                                    .picture = "💾",
                                                    .title = "SAVED GAME",
                                                    .message = "Go on where you left off?",
                                                    .lines = std::move(savedRound),
-                                                   .choices = {{"btnContinue", "CONTINUE", std::move(resume)},
-                                                               {"btnNew", "NEW GAME", std::move(startAnew)}},
+                                                   .choices = {{buttonNames[0], "CONTINUE", std::move(resume)},
+                                                               {buttonNames[1], "NEW GAME", std::move(startAnew)}},
                                                });
 }
 

@@ -60,6 +60,6 @@ public:
 
 /// Asks whether to go on with a saved round. It covers the exit too, which would wipe that round.
 Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume,
-                    Action startAnew);
+                    Action startAnew, const std::array<std::string, 2>& buttonNames = {"btnContinue", "btnNew"});
 
 } // namespace quorbix

@@ -106,12 +106,8 @@ void offerSavedRound(GameClip& game, Score savedScore, const Action& resume, con
         };
     };
     game.showMute(false);
-    game.add<Dialog>("dialogSave", Dialog::Content{.picture = "💾",
-                                                   .title = "SAVED GAME",
-                                                   .message = "Go on where you left off?",
-                                                   .lines = {{"SCORE", std::to_string(savedScore)}},
-                                                   .choices = {{"btn1", "CONTINUE", withMute(resume)},
-                                                               {"btn2", "NEW GAME", withMute(startAnew)}}});
+    askToResume(game, "dialogSave", {{"SCORE", std::to_string(savedScore)}}, withMute(resume), withMute(startAnew),
+                {"btn1", "btn2"});
 }
 
 } // namespace quorbix

@@ -78,9 +78,7 @@ void LetterBoardGame::showBanner(std::string text, Millis time, Action done) {
 }
 
 void LetterBoardGame::offerSavedRound(std::vector<Dialog::Line> lines, Action resume, Action startAnew) {
-    Dialog& dialog = askToResume(*this, "saveDialog", std::move(lines), std::move(resume), std::move(startAnew));
-    renameWithin(dialog, "btnContinue", "btn1");
-    renameWithin(dialog, "btnNew", "btn2");
+    askToResume(*this, "saveDialog", std::move(lines), std::move(resume), std::move(startAnew), {"btn1", "btn2"});
 }
 
 void LetterBoardGame::deal(int rows) {
