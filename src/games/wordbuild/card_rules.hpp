@@ -12,7 +12,7 @@ std::string revealedLetters(Random& random, std::string_view stillOpen, std::siz
 /// Offensive words and stems, which the game refuses whatever the dictionary says.
 class CardBlockList {
 public:
-    explicit CardBlockList(const Library& library) : rows{library.table("wordbuild/card_block_list")} {}
+    explicit CardBlockList(const Library& library) : rows{library.table("words/card_block_list")} {}
 
     bool refuses(std::string_view word) const;
 
