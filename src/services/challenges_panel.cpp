@@ -167,7 +167,10 @@ void ChallengesPanel::showInfo(std::string look, const Dialog::Content& content)
 }
 
 void ChallengesPanel::showWelcome() {
-    const auto close = [&record = shell.challenges.values] { record.firstTime("welcome"); };
+    const auto close = [&record = shell.challenges.values] {
+        record.set("welcome", 1);
+        record.flush();
+    };
     showInfo("welcome",
              {.picture = "🚩",
               .title = "CHALLENGES",

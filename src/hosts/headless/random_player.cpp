@@ -2,8 +2,6 @@
 
 #include "ui/theme.hpp"
 
-#include "ui/theme.hpp"
-
 namespace quorbix {
 namespace {
 
@@ -61,9 +59,7 @@ void RandomPlayer::doAnything() {
 void RandomPlayer::seekExit() {
     // The top bar's exit goes by other names in some games.
     std::vector<NodeView> exits = touchableNodes(app.stage());
-    std::erase_if(exits, [](const NodeView& node) {
-        return node.name != "btnExit" && distance(node.centre(), top_bar::exit.centre()) > 1;
-    });
+    std::erase_if(exits, [](const NodeView& node) { return node.name != "btnExit" && node.box != top_bar::exit; });
     // An exit may only lead to a question, and back.
     app.tap(!exits.empty() && random.chance(0.8) ? exits.back().centre() : onControl(false));
     pause(1s);

@@ -91,7 +91,8 @@ Button& HowToScreen::addPlayers(Rect box, ButtonStyle style) {
 
 void HowToScreen::showMulti() {
     btnInfo.remove();
-    shell.mainStore.values.firstTime("multiHelp3");
+    shell.mainStore.values.set("multiHelp3", 1);
+    shell.mainStore.values.flush();
     add<PlayersEditor>(shell);
 }
 
