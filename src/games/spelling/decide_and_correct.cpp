@@ -1,5 +1,8 @@
 #include "games/spelling/decide_and_correct.hpp"
 
+#include "games/spelling/spelling_interlude.hpp"
+#include "games/spelling/verdict_screen.hpp"
+
 namespace quorbix {
 
 namespace {
@@ -26,9 +29,11 @@ SpellingList withThreeForms(SpellingList rows) {
 } // namespace
 
 DecideAndCorrect::DecideAndCorrect(Node& parent, AppShell& appShell)
-    : SpellingClip{parent, appShell, verdict_layout::headerHeight},
-      rows{withThreeForms(readSpellings(library())), random()}, clock{add<Clock>("tf_word", gameTime)},
-      hearts{add<LivesRow>(5)}, count{add<FallingCount>(countBox, fullCount, countStep, [this] { countRunOut(); })},
+    : SpellingClip{parent, appShell, verdict_layout::headerHeight}, rows{withThreeForms(readSpellings(library())),
+                                                                         random()},
+      clock{add<Clock>("tf_word", gameTime)}, hearts{add<LivesRow>(startHearts)}, count{add<FallingCount>(
+                                                                                      countBox, fullCount, countStep,
+                                                                                      [this] { countRunOut(); })},
       tick{add<AnswerMark>(verdict_layout::mark, "mcTick2")}, pickTick{add<AnswerMark>(Point{}, "mcTick", 40)} {
     addExit().onRelease([this] { handOver(); });
     clock.onTick([this] {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/common/deck.hpp"
+#include "games/spelling/falling_count.hpp"
 #include "games/spelling/spelling_clip.hpp"
 #include "games/spelling/spelling_list.hpp"
 #include "games/spelling/spelling_widgets.hpp"

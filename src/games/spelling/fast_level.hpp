@@ -1,9 +1,11 @@
 // One level of SPELLING FAST, from "GET READY" to its eighth word or its last life.
 #pragma once
 
+#include "games/spelling/spelling_bar.hpp"
 #include "games/spelling/spelling_clip.hpp"
 #include "games/spelling/spelling_list.hpp"
 #include "games/spelling/spelling_widgets.hpp"
+#include "games/spelling/verdict_screen.hpp"
 #include "ui/lives_row.hpp"
 
 namespace quorbix {

@@ -1,6 +1,7 @@
 #include "games/spelling/four_words.hpp"
 
 #include "games/common/deck.hpp"
+#include "games/spelling/spelling_interlude.hpp"
 
 #include <fmt/format.h>
 
@@ -32,7 +33,8 @@ void addTitle(Node& parent, bool wantsRight) {
 
 FourWords::FourWords(Node& parent, AppShell& appShell, Wanted oddOneOut)
     : SpellingClip{parent, appShell, headerHeight}, rows{readSpellings(library())}, wanted{oddOneOut},
-      hearts{add<LivesRow>(5)}, count{add<FallingCount>(top_bar::clock, fullCount, countStep, [this] { timeOut(); })},
+      hearts{add<LivesRow>(startHearts)}, count{add<FallingCount>(top_bar::clock, fullCount, countStep,
+                                                                  [this] { timeOut(); })},
       tick{add<AnswerMark>(Point{}, "mcTick", 40)} {
     addExit().onRelease([this] { handOver(); });
     addTitle(*this, wanted == Wanted::RightSpelling);

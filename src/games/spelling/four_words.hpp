@@ -1,6 +1,7 @@
 // 4 WORDS 1 RIGHT and 4 WORDS 1 WRONG: fifteen rounds of finding the odd one out among four words.
 #pragma once
 
+#include "games/spelling/falling_count.hpp"
 #include "games/spelling/spelling_clip.hpp"
 #include "games/spelling/spelling_list.hpp"
 #include "games/spelling/spelling_widgets.hpp"

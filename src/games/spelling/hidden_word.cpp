@@ -1,5 +1,6 @@
 #include "games/spelling/hidden_word.hpp"
 
+#include "games/spelling/spelling_interlude.hpp"
 #include "ui/effects.hpp"
 #include "ui/keyboard.hpp"
 #include "ui/text.hpp"
@@ -11,6 +12,7 @@ namespace quorbix {
 namespace {
 
 constexpr int wordCount = 10;
+constexpr int heartCount = 3;
 constexpr Seconds gameTime = 120s;
 constexpr Seconds warningTime = 5s;
 constexpr Millis barTime = 750ms;
@@ -34,7 +36,7 @@ HiddenWordGame::HiddenWordGame(Node& parent, AppShell& appShell, Mode gameMode)
     : SpellingClip{parent, appShell}, mode{gameMode}, words{library().column("spelling/hidden_words"), random()},
       limitView{add<Pill>("tf_limit", top_bar::clock, Icon{mode == Mode::TenWords ? "flag" : "timer"})},
       livesButton{add<Card>("mcLives", livesBox, CardStyle::flat(theme::well, 14))},
-      hearts{livesButton.add<LivesRow>(3, livesButton.bounds().inset(12, 9).leftPart(86))},
+      hearts{livesButton.add<LivesRow>(heartCount, livesButton.bounds().inset(12, 9).leftPart(86))},
       answerField{add<Card>("answer", answerBox, CardStyle::flat(theme::ink))},
       answer{answerField.add<Label>("tf_word", answerField.bounds().inset(56, 4), "", TextStyle{32, typingColor})},
       tick{add<VerdictMark>("mcTick", answerBox.leftPart(60).centred({34, 34}))},

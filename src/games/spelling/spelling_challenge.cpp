@@ -1,6 +1,9 @@
 #include "games/spelling/spelling_challenge.hpp"
 
+#include "games/spelling/spelling_bar.hpp"
+#include "games/spelling/spelling_interlude.hpp"
 #include "games/spelling/spelling_widgets.hpp"
+#include "games/spelling/verdict_screen.hpp"
 #include "ui/effects.hpp"
 #include "ui/lives_row.hpp"
 #include "ui/text.hpp"

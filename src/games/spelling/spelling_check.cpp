@@ -1,5 +1,6 @@
 #include "games/spelling/spelling_check.hpp"
 
+#include "games/spelling/spelling_interlude.hpp"
 #include "games/spelling/spelling_widgets.hpp"
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
@@ -78,9 +79,9 @@ private:
 SpellingCheck::SpellingCheck(Node& parent, AppShell& appShell)
     : SpellingClip{parent, appShell, headerHeight}, rows{readSpellings(library())}, clock{add<Clock>("tf_limit",
                                                                                                      roundTime)},
-      hearts{add<LivesRow>(5)}, info{add<Card>("card", infoCard, CardStyle::flat(theme::white))
-                                         .add<Label>("info", Rect{16, 18, infoCard.width - 32, 50}, "",
-                                                     TextStyle::sentence(17))},
+      hearts{add<LivesRow>(startHearts)}, info{add<Card>("card", infoCard, CardStyle::flat(theme::white))
+                                                   .add<Label>("info", Rect{16, 18, infoCard.width - 32, 50}, "",
+                                                               TextStyle::sentence(17))},
       roundView{add<Pill>("tf_round", tagPlace(infoCard), Icon{}, buttons::badge)}, btnCheck{add<Button>(
                                                                                         "btnCheck", buttonBox,
                                                                                         buttons::primary, "")} {

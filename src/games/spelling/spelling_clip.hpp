@@ -12,6 +12,8 @@ public:
     void penalise(Score loss, Point where);
 
 protected:
+    static constexpr int startHearts = 5;
+
     /// With a `headerHeight`, the family's colour ends there and paper fills the rest.
     SpellingClip(Node& parent, AppShell& appShell, std::optional<double> headerHeight = {});
 

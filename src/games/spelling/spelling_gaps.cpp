@@ -1,6 +1,7 @@
 #include "games/spelling/spelling_gaps.hpp"
 
 #include "games/common/deck.hpp"
+#include "games/spelling/spelling_interlude.hpp"
 #include "games/spelling/spelling_list.hpp"
 #include "games/spelling/spelling_widgets.hpp"
 
@@ -48,7 +49,7 @@ std::vector<std::size_t> pickGaps(std::size_t length, const SpellingGapsRules& r
 SpellingGaps::SpellingGaps(Node& parent, AppShell& appShell, const SpellingGapsRules& gapRules)
     : SpellingClip{parent, appShell}, rules{gapRules},
       words{initWords(readSpellings(library()), rules.maxLevels, random())}, clock{add<Clock>("tf_current", wordTime)},
-      hearts{add<LivesRow>(5)}, roundView{add<Pill>("tf_round", tagPlace(boardBox), Icon{}, buttons::badge)},
+      hearts{add<LivesRow>(startHearts)}, roundView{add<Pill>("tf_round", tagPlace(boardBox), Icon{}, buttons::badge)},
       info{add<Label>("info", infoBox, "", TextStyle::sentence(20, theme::white))}, keyboard{add<Keyboard>(
                                                                                         [this](char letter) {
                                                                                             typeChar(letter);

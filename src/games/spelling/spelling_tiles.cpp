@@ -28,9 +28,10 @@ constexpr double topOf(std::size_t rowsBelow) {
 
 SpellingTiles::SpellingTiles(Node& parent, AppShell& appShell)
     : SpellingClip{parent, appShell}, words{readSpellings(library()), random()},
-      clock{add<Clock>("tf_limit", gameTime)}, hearts{add<LivesRow>(5)}, tick{add<AnswerMark>(Point{}, "mark", 36)},
-      help{add<Button>("help", bottomRow.topPart(0).centred({290, 36}), buttons::badge.sized(16),
-                       "TAP THE RIGHT SPELLING", Icon{"arrow_downward"})} {
+      clock{add<Clock>("tf_limit", gameTime)}, hearts{add<LivesRow>(startHearts)},
+      tick{add<AnswerMark>(Point{}, "mark", 36)}, help{add<Button>("help", bottomRow.topPart(0).centred({290, 36}),
+                                                                   buttons::badge.sized(16), "TAP THE RIGHT SPELLING",
+                                                                   Icon{"arrow_downward"})} {
     addExit().onPress([this] { handOver(); });
     clock.onTimeUp([this] { handOver(); });
 

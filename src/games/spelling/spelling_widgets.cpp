@@ -17,15 +17,6 @@ Node* findPart(Node& whole, std::string_view name) {
     return nullptr;
 }
 
-Button& addVerdictButton(Node& pair, VerdictButtons::Face face, bool saysRight) {
-    const Rect box = rowOf(2, pair.bounds())[saysRight ? 0 : 1];
-    const ButtonStyle style = saysRight ? buttons::right : buttons::wrong;
-    auto& button = pair.add<Button>(std::move(face.name), box, style.sized(26), std::move(face.text),
-                                    Icon{saysRight ? "thumb_up" : "thumb_down"});
-    button.stackCaption();
-    return button;
-}
-
 } // namespace
 
 Node& partOf(Node& whole, std::string_view name) {
@@ -64,35 +55,6 @@ void dimForm(OptionCard& form) {
 
 Point markPlaceOn(const OptionCard& form) { return {form.box().right() - 24, form.centre().y}; }
 
-SpellingCard::SpellingCard(Node& parent, std::string promptName)
-    : Card{parent, "mcWord", verdict_layout::card, CardStyle::flat(theme::white)},
-      prompt{add<Label>(std::move(promptName), bounds().inset(16, 36).topPart(30), "IS THIS SPELT RIGHT?",
-                        TextStyle{17, theme::mutedInk})},
-      word{add<Label>("tf_word", bounds().centred({box().width - 32, 70}), "", TextStyle{46})} {}
-
-void SpellingCard::showPoster(std::string_view picture, std::string text) {
-    poster = add<Card>("poster", bounds(), cardStyle());
-    const Rect block = bounds().centred({box().width - 64, 150});
-    poster->add<Picture>("picture", block.topPart(70), picture);
-    poster->add<Label>("message", block.bottomPart(60), std::move(text), TextStyle::sentence(20));
-}
-
-void SpellingCard::showWord(std::string text) {
-    poster.remove();
-    word.setText(std::move(text));
-    popIn(word);
-}
-
-VerdictButtons::VerdictButtons(Node& parent, Face yesFace, Face noFace, Rect box)
-    : Node{parent, "", box}, yes{addVerdictButton(*this, std::move(yesFace), true)}, no{addVerdictButton(
-                                                                                         *this, std::move(noFace),
-                                                                                         false)} {}
-
-void VerdictButtons::onAnswerPressed(const std::function<void(bool)>& handler) {
-    yes.onPress([handler] { handler(true); });
-    no.onPress([handler] { handler(false); });
-}
-
 VerdictMark::VerdictMark(Node& parent, std::string name, Rect box)
     : Card{parent, std::move(name), box}, sign{add<IconView>("sign", bounds().inset(box.width / 6), Icon{},
                                                              theme::white)} {
@@ -111,52 +73,6 @@ void VerdictMark::wear(Icon icon, Color color, std::string look) {
     setLook(std::move(look));
     show();
     popIn(*this);
-}
-
-SpellingBar::SpellingBar(Node& parent, Rect box, Color color)
-    : Card{parent, "track", box, CardStyle::flat(theme::well, theme::pillCorner)}, bar{add<Card>("scaler", bounds())} {
-    setColor(color);
-}
-
-void SpellingBar::run(double from, double to, Millis time, Action done) {
-    stop();
-    setShare(from);
-    deadline = now() + time;
-    const auto step = [this, from, to](double share) { setShare(std::lerp(from, to, share)); };
-    motion = animate(time, step, Ease::Linear, std::move(done));
-}
-
-SpellingInterlude::SpellingInterlude(Node& parent, std::string name, const Content& content, Action done)
-    : Node{parent, std::move(name), stageBox.bottomPart(stageBox.height - top_bar::height)} {
-    makeCover();
-    auto& card = add<Card>("bbg", content.place.moved(position() * -1), CardStyle::flat(theme::action));
-    const Rect block = card.bounds().centred({card.box().width - 32, 72});
-    popIn(card.add<Label>(content.textName, block.topPart(46), content.text, TextStyle{34}));
-    auto& bar = card.add<SpellingBar>(block.bottomPart(12).centred({content.barWidth, 12}), theme::white);
-    bar.fill(content.time, [this, done = std::move(done)] {
-        remove();
-        done();
-    });
-}
-
-FallingCount::FallingCount(Node& parent, Rect box, int start, Millis period, Action runOut)
-    : Pill{parent, "tf_count", box, Icon{"hourglass_bottom"}}, full{start} {
-    ticks = every(period, [this, runOut = std::move(runOut)] {
-        set(count - 1);
-        if (count == 0) runOut();
-    });
-    ticks.stop();
-    set(full);
-}
-
-void FallingCount::set(int value) {
-    count = value;
-    setNumber(count);
-}
-
-void FallingCount::restart() {
-    set(full);
-    ticks.restart();
 }
 
 } // namespace quorbix

@@ -2,6 +2,7 @@
 
 #include "games/common/deck.hpp"
 #include "games/spelling/recall_questions.hpp"
+#include "games/spelling/spelling_interlude.hpp"
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
 
@@ -33,7 +34,7 @@ SpellingList initWords(SpellingList rows, Random& random) {
 
 WordRecall::WordRecall(Node& parent, AppShell& appShell)
     : SpellingClip{parent, appShell, headerHeight}, rows{initWords(readSpellings(library()), random())},
-      clock{add<Clock>("tf_limit", gameTime, Clock::Format::Bonus)}, hearts{add<LivesRow>(5)},
+      clock{add<Clock>("tf_limit", gameTime, Clock::Format::Bonus)}, hearts{add<LivesRow>(startHearts)},
       card{add<Card>("card", wordBox, CardStyle::flat(theme::white))},
       word{card.add<Label>("tf_word", card.bounds().inset(16, 8).moved({0, 3}), "", TextStyle{42})},
       hidden{card.add<IconView>("hidden", word.box().centred({44, 44}), Icon{"visibility_off"}, theme::mutedInk)},
