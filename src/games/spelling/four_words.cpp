@@ -43,7 +43,7 @@ FourWords::FourWords(Node& parent, AppShell& appShell, Wanted oddOneOut)
     hearts.setVisible(!getRelax());
     scoreView.setVisible(!getRelax());
     count.setVisible(!getRelax());
-    add<SpellingInterlude>("intro", SpellingInterlude::Content{"GET READY", optionsArea, introTime},
+    add<SpellingInterlude>("intro", SpellingInterlude::Content{"GET READY", optionsArea, introTime, entry.picture},
                            [this] { showOptions(); });
 }
 

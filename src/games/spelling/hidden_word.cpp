@@ -21,7 +21,8 @@ constexpr Score solvedPoints = 25;
 constexpr Score wrongCost = 5;
 constexpr Score giveUpCost = 10;
 
-constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+/// Of a longer answer the field shows the end.
+constexpr std::size_t lettersShown = 20;
 constexpr Color typingColor{0xFFCC00};
 constexpr Color solvedColor{0x00CC99};
 constexpr Rect livesBox = band(66, 44).centred({210, 44});
@@ -62,10 +63,15 @@ HiddenWordGame::HiddenWordGame(Node& parent, AppShell& appShell, Mode gameMode)
 }
 
 void HiddenWordGame::addTyping() {
-    const auto writeChar = [this](char letter) { setAnswer(answer.text() + letter, true); };
-    auto& keyboard = add<Keyboard>(writeChar, Keyboard::standardBox, alphabet);
-    for (const char letter : alphabet) keyboard.key(letter).nameCaption("key");
-    keyboard.addEraseKey([this] { setAnswer(answer.text().substr(0, answer.text().size() - 1), true); });
+    const auto writeChar = [this](char letter) { setAnswer(typed + letter, true); };
+    auto& keyboard = add<Keyboard>(writeChar);
+    for (const char letter : Keyboard::standardKeys) {
+        // The keys lie as in the other games, but are numbered by the alphabet.
+        keyboard.key(letter).setName(numbered("btn", letter - 'A' + 2));
+        keyboard.key(letter).nameCaption("key");
+    }
+    keyboard.addBlankKey().onPress([this] { setAnswer(typed, true); });
+    keyboard.addEraseKey([this] { setAnswer(typed.substr(0, typed.size() - 1), true); });
     add<Button>("btnX", answerBox.rightPart(60), buttons::bare.inked(theme::white.faded(0.7)), Icon{"cancel"})
         .onPress([this] { setAnswer("", false); });
 }
@@ -83,14 +89,14 @@ void HiddenWordGame::showWord() {
     ++current;
     board.replace(playfield.add<MaskedBoard>(boardBox, toUpper(words.draw())));
     board->onPress([this] { nextStep(); });
-    answer.setText("");
+    setAnswer("", false);
     answer.setColor(typingColor);
     tick.hide();
     btnCheck.setText("CHECK");
     if (mode != Mode::TenWords) return;
 
     limitView.setText(fmt::format("{}/{}", current, wordCount));
-    const SpellingInterlude::Content banner{"ROUND " + limitView.text(), boardBox, barTime, "TF", barWidth};
+    const SpellingInterlude::Content banner{"ROUND " + limitView.text(), boardBox, barTime, {}, "TF", barWidth};
     add<SpellingInterlude>("preloader", banner, [] {});
 }
 
@@ -103,7 +109,8 @@ void HiddenWordGame::nextStep() {
 void HiddenWordGame::setAnswer(std::string text, bool clicks) {
     if (phase != Phase::InPlay) return;
     if (clicks) playSound(Sound::clickSound);
-    answer.setText(std::move(text));
+    typed = std::move(text);
+    answer.setText(typed.size() > lettersShown ? "…" + typed.substr(typed.size() - lettersShown) : typed);
 }
 
 void HiddenWordGame::pressCheck() {
@@ -115,7 +122,7 @@ void HiddenWordGame::pressCheck() {
 }
 
 void HiddenWordGame::checkMe() {
-    const bool isRight = answer.text() == board->word();
+    const bool isRight = typed == board->word();
     tick.showVerdict(isRight);
     if (!isRight) {
         penalise(wrongCost, pointsPlace);

@@ -42,6 +42,7 @@ private:
     VerdictMark& tick;
     Button& btnCheck;
     Ref<MaskedBoard> board;
+    std::string typed;
     Phase phase = Phase::Closed;
     int current = 0; ///< the words shown so far
     Seconds limit;

@@ -14,11 +14,13 @@ constexpr std::array ordinals{"SECOND", "THIRD", "FOURTH", "FIFTH", "SIXTH", "SE
 
 constexpr double padding = 10;
 constexpr double resultWidth = 64;
-constexpr double optionHeight = 50;
+constexpr double openOptionHeight = 96;
+constexpr double foldedOptionHeight = 50;
+constexpr TextStyle openQuestionStyle{.size = 32, .wraps = true};
 constexpr ButtonStyle optionStyle{CardStyle::raised(theme::blueTile.lighter(0.45), 12), theme::ink, 22};
 
 Question askLength(const std::string& word, Random& random) {
-    Question question{"HOW MANY LETTERS ARE IN IT?", {}, random.index(optionCount)};
+    Question question{"HOW MANY LETTERS?", {}, random.index(optionCount)};
     for (std::size_t slot = 0; slot < optionCount; ++slot) {
         question.options.push_back(std::to_string(word.size() + slot - question.rightSlot));
     }
@@ -45,32 +47,60 @@ RecallQuestion RecallQuestion::about(const SpellingRow& row, int number, Random&
     return {{"IS THIS SPELT RIGHT?", {"YES", "NO"}, form.isRight ? 0U : 1U}, form.text};
 }
 
-RecallPanel::RecallPanel(Node& parent, std::string name, Rect box, const RecallQuestion& question)
-    : Card{parent, std::move(name), box},
-      pointsView{add<Label>("tf_current", face().inset(padding).rightPart(resultWidth).bottomPart(optionHeight))},
-      tick{add<VerdictMark>("tick", face().inset(padding).rightPart(resultWidth).topPart(36).centred({32, 32}))} {
-    const Rect room = face().inset(padding).leftPart(box.width - 2 * padding - resultWidth - 6);
-    add<Label>("tfQ", room.topPart(36).inset(4, 0), question.text, TextStyle{16, theme::ink, Align::Left});
-    if (!question.spelling.empty()) {
-        add<Label>("tf_word", room.moved({0, 36}).topPart(38), question.spelling,
-                   TextStyle{28, theme::spelling.bottom});
+RecallPanel::RecallPanel(Node& parent, std::string name, Rect openBox, Rect foldedBox, const RecallQuestion& question)
+    : Card{parent, std::move(name), openBox}, folded{foldedBox}, questionView{add<Label>("tfQ", Rect{}, question.text,
+                                                                                         openQuestionStyle)},
+      pointsView{add<Label>("tf_current", Rect{})}, tick{add<VerdictMark>("tick", Rect{0, 0, 32, 32})} {
+    const Rect room = face().inset(theme::margin);
+    const Rect above = room.topPart(room.height - openOptionHeight - padding);
+    if (question.spelling.empty()) {
+        questionView.setBox(above.inset(24, 0));
+    } else {
+        questionView.setBox(above.topPart(30));
+        questionView.setStyle({17, theme::mutedInk});
+        spellingView = add<Label>("tf_word", above.bottomPart(above.height - 30), question.spelling, TextStyle{40});
     }
 
-    const auto places = rowOf(static_cast<int>(question.options.size()), room.bottomPart(optionHeight), 8);
-    for (std::size_t slot = 0; slot < places.size(); ++slot) {
-        auto& option = add<Button>(numbered("b", slot + 1), places[slot], optionStyle, question.options[slot]);
+    const auto count = static_cast<int>(question.options.size());
+    for (const Rect place : rowOf(count, room.bottomPart(openOptionHeight), padding)) {
+        const std::size_t slot = options.size();
+        auto& option = add<Button>(numbered("b", slot + 1), place, optionStyle.sized(36), question.options[slot]);
         option.nameCaption("tf_letter");
         option.onPress([this, &option, isRight = slot == question.rightSlot] { choose(option, isRight); });
+        options.push_back(&option);
     }
+    popIn(questionView);
 }
 
 void RecallPanel::choose(Button& option, bool isRight) {
     setTouchable(false);
+    fold();
     tick.showVerdict(isRight);
     option.setStyle({CardStyle::raised(isRight ? theme::right : theme::wrong, 12), theme::white, optionStyle.textSize});
     option.setLook(isRight ? "right" : "wrong");
     if (!isRight) shake(*this);
     answered(isRight);
+}
+
+void RecallPanel::fold() {
+    constexpr double lineHeight = 36;
+    setBox(folded);
+    const Rect result = face().inset(padding).rightPart(resultWidth);
+    tick.setCentre(result.topPart(lineHeight).centre());
+    pointsView.setBox(result.bottomPart(foldedOptionHeight));
+
+    const Rect room = face().inset(padding).leftPart(folded.width - 3 * padding - resultWidth);
+    questionView.setBox(room.topPart(lineHeight).inset(4, 0));
+    questionView.setStyle({16, theme::ink, Align::Left});
+    if (spellingView) {
+        spellingView->setBox(room.moved({0, lineHeight}).topPart(lineHeight));
+        spellingView->setStyle({28});
+    }
+    const auto places = rowOf(static_cast<int>(options.size()), room.bottomPart(foldedOptionHeight), 8);
+    for (std::size_t slot = 0; slot < options.size(); ++slot) {
+        options[slot]->setBox(places[slot]);
+        options[slot]->setStyle(optionStyle);
+    }
 }
 
 void RecallPanel::showPoints(Score points) {

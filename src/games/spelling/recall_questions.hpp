@@ -17,17 +17,22 @@ struct RecallQuestion : Question {
     std::string spelling; ///< to be judged, if any
 };
 
-/// It takes one answer, on "b1", "b2" or "b3".
+/// It takes one answer, on "b1", "b2" or "b3", and then folds up to make room for the next question.
 class RecallPanel : public Card {
 public:
-    RecallPanel(Node& parent, std::string name, Rect box, const RecallQuestion& question);
+    RecallPanel(Node& parent, std::string name, Rect openBox, Rect foldedBox, const RecallQuestion& question);
 
     void onAnswer(std::function<void(bool isRight)> handler) { answered = std::move(handler); }
     void showPoints(Score points);
 
 private:
     void choose(Button& option, bool isRight);
+    void fold();
 
+    Rect folded;
+    Label& questionView;
+    Ref<Label> spellingView;
+    std::vector<Button*> options;
     Label& pointsView;
     VerdictMark& tick;
     std::function<void(bool)> answered;

@@ -2,9 +2,9 @@
 
 namespace quorbix {
 
-SpellingBar::SpellingBar(Node& parent, Rect box, Color color)
+SpellingBar::SpellingBar(Node& parent, Rect box)
     : Card{parent, "track", box, CardStyle::flat(theme::well, theme::pillCorner)}, bar{add<Card>("scaler", bounds())} {
-    setColor(color);
+    setColor(theme::action);
 }
 
 void SpellingBar::run(double from, double to, Millis time, Action done) {

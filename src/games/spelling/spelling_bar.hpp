@@ -7,7 +7,7 @@ namespace quorbix {
 
 class SpellingBar : public Card {
 public:
-    SpellingBar(Node& parent, Rect box, Color color = theme::action);
+    SpellingBar(Node& parent, Rect box);
 
     void setShare(double share) { bar.setBox(bounds().leftPart(bounds().width * share)); }
     void setColor(Color color) { bar.setCardStyle(CardStyle::flat(color, theme::pillCorner)); }

@@ -10,6 +10,7 @@
 namespace quorbix {
 
 namespace {
+
 constexpr int rounds = 10;
 constexpr int boxCount = 4;
 constexpr Seconds roundTime = 45s;
@@ -25,6 +26,12 @@ constexpr double headerHeight = 206;
 constexpr Rect infoCard = band(112, 76);
 constexpr Rect boxesArea = band(222, 400);
 constexpr Rect buttonBox = band(640, 64);
+
+Label& addInfo(Node& parent) {
+    auto& card = parent.add<Card>("card", infoCard, CardStyle::flat(theme::white));
+    return card.add<Label>("info", card.bounds().inset(16, 8).bottomPart(50), "", TextStyle::sentence(17));
+}
+
 } // namespace
 
 /// One word with the player's tick and, once it is judged, the verdict.
@@ -79,12 +86,9 @@ private:
 SpellingCheck::SpellingCheck(Node& parent, AppShell& appShell)
     : SpellingClip{parent, appShell, headerHeight}, rows{readSpellings(library())}, clock{add<Clock>("tf_limit",
                                                                                                      roundTime)},
-      hearts{add<LivesRow>(startHearts)}, info{add<Card>("card", infoCard, CardStyle::flat(theme::white))
-                                                   .add<Label>("info", Rect{16, 18, infoCard.width - 32, 50}, "",
-                                                               TextStyle::sentence(17))},
-      roundView{add<Pill>("tf_round", tagPlace(infoCard), Icon{}, buttons::badge)}, btnCheck{add<Button>(
-                                                                                        "btnCheck", buttonBox,
-                                                                                        buttons::primary, "")} {
+      hearts{add<LivesRow>(startHearts)}, info{addInfo(*this)}, roundView{add<Pill>("tf_round", tagPlace(infoCard),
+                                                                                    Icon{}, buttons::badge)},
+      btnCheck{add<Button>("btnCheck", buttonBox, buttons::primary, "")} {
     addExit().onPress([this] { handOver(); });
     clock.setVisible(!getRelax());
     hearts.setVisible(!getRelax());
@@ -104,7 +108,8 @@ void SpellingCheck::setUpRound() {
     roundView.setText(fmt::format("{}/{}", round, rounds));
     info.setText("Tick every word that is spelt right.");
     btnCheck.setText("CHECK");
-    add<SpellingInterlude>("intro", SpellingInterlude::Content{numbered("ROUND ", round), boxesArea, introTime},
+    add<SpellingInterlude>("intro",
+                           SpellingInterlude::Content{numbered("ROUND ", round), boxesArea, introTime, entry.picture},
                            [this] { startLimit(); });
 }
 
@@ -172,9 +177,8 @@ void SpellingCheck::enableNext() {
     } else if (round == rounds) {
         news = "All ten rounds are played!";
         btnCheck.setText(getRelax() ? "END GAME" : "SUBMIT SCORE");
-        if (!getRelax())
-            every(
-                lifeBonusStep, [this] { addLivesBonus(); }, hearts.lives());
+        const auto payHeart = [this] { addLivesBonus(); };
+        if (!getRelax()) every(lifeBonusStep, payHeart, hearts.lives());
     } else {
         btnCheck.setText("NEXT");
     }

@@ -12,7 +12,8 @@ namespace {
 constexpr int highestStoredLevel = 1'000'000'000;
 constexpr Score levelPoints = 100;
 constexpr Score lifePoints = 50;
-constexpr Size reviewSize{336, 470};
+constexpr Size reviewSize{336, 450};
+constexpr double levelPanelBottom = verdict_layout::answers.y + theme::margin;
 
 /// A dialog whose choices act as the finger goes down.
 Dialog& addPressDialog(Node& parent, std::string name, Dialog::Content content) {
@@ -33,7 +34,7 @@ Dialog& addLevelPanel(Node& parent, std::string name, Dialog::Content content) {
     Dialog& panel = addPressDialog(parent, std::move(name), std::move(content));
     partOf(panel, "title").setName("tf_level");
     const Rect box = panel.sheet.box();
-    panel.sheet.setPosition({box.x, verdict_layout::answers.y + theme::margin - box.height});
+    panel.sheet.setPosition({box.x, levelPanelBottom - box.height});
     return panel;
 }
 
@@ -111,6 +112,7 @@ void SpellingFast::showWords(const std::string& review) {
     auto& list = add<Panel>("mcWords", reviewSize);
     list.addHeading(
         "RIGHT SPELLINGS", "btnOver", [&list] { list.remove(); }, colors());
+    list.sheet.setPosition({list.sheet.box().x, levelPanelBottom - reviewSize.height});
     const Rect room = list.sheet.bounds().bottomPart(reviewSize.height - Panel::headingHeight - 24);
     list.sheet.add<Label>("tf_words", room.inset(theme::margin, 0), review, TextStyle{30});
 }

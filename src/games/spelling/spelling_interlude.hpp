@@ -12,6 +12,7 @@ public:
         std::string text;
         Rect place; ///< on the stage
         Millis time;
+        std::string_view picture = {}; ///< above the text, where the place is high enough for one
         std::string textName = "title";
         double barWidth = 230;
     };

@@ -18,12 +18,34 @@ constexpr Score wrongCost = 25;
 
 constexpr double headerHeight = 222;
 constexpr Rect wordBox = band(112, 94);
-constexpr std::array panelBoxes{band(234, 112), band(354, 112), band(474, 156)};
+constexpr std::array foldedBoxes{band(234, 112), band(354, 112), band(474, 156)};
 constexpr Rect nextBox = band(642, 62);
-constexpr ButtonStyle coveredStyle{CardStyle::flat(theme::paperLip.lighter(0.4)), theme::mutedInk};
+constexpr Rect questionsArea = foldedBoxes[0].united(nextBox);
+/// A question that is still to come shows as a row of this height at the foot of the area.
+constexpr double lockedHeight = 54;
+constexpr double lockedPitch = lockedHeight + 8;
+constexpr std::array topics{"1. ITS LENGTH", "2. ONE OF ITS LETTERS", "3. ITS SPELLING"};
+constexpr ButtonStyle lockedStyle{CardStyle::flat(theme::paperLip.lighter(0.4)), theme::ink, 16};
 
-/// The place of that question and of all that follows it.
-constexpr Rect areaFrom(int question) { return panelBoxes.at(question - 1).united(nextBox); }
+/// The room above the rows of the questions that follow this one, which is 0 before the first.
+constexpr Rect roomUpTo(int question) {
+    return questionsArea.topPart(questionsArea.height - lockedPitch * (RecallQuestion::count - question));
+}
+
+constexpr Rect openBoxOf(int question) {
+    const Rect room = roomUpTo(question);
+    return room.bottomPart(room.bottom() - foldedBoxes.at(question - 1).y);
+}
+
+/// Adds "blocker" over `area`, with a row for each question after this one.
+Node& addBlocker(Node& parent, Rect area, int question) {
+    Node& cover = parent.add("blocker", area);
+    for (int later = question + 1; later <= RecallQuestion::count; ++later) {
+        const Rect row = roomUpTo(later).bottomPart(lockedHeight).moved(area.origin() * -1);
+        cover.add<Button>("locked", row, lockedStyle, topics.at(later - 1), Icon{"lock"});
+    }
+    return cover;
+}
 
 SpellingList initWords(SpellingList rows, Random& random) {
     std::erase_if(rows, [](const SpellingRow& row) { return row.right.size() > RecallQuestion::longestWord; });
@@ -59,13 +81,13 @@ void WordRecall::setWord() {
     popIn(word);
 
     roundView.setNumber(static_cast<std::int64_t>(round));
-    blocker =
-        playfield.add<Button>("blocker", areaFrom(1), buttons::primary, "TAP WHEN YOU KNOW IT", Icon{"touch_app"});
-    blocker->stackCaption();
+    blocker = addBlocker(playfield, questionsArea, 0);
     blocker->onPress([this] { hideWord(); });
-    stake = blocker->add<Label>("tf_limit", blocker->face().topPart(240), clock.text(), TextStyle{64});
-    blocker->add<Label>("hint", blocker->face().inset(40).bottomPart(90),
-                        "The word is then hidden, and three questions about it follow.", TextStyle::sentence(17));
+    const Rect face = blocker->bounds().topPart(roomUpTo(0).height);
+    blocker->add<Button>("face", face, buttons::primary, "TAP WHEN YOU KNOW IT", Icon{"touch_app"}).stackCaption();
+    stake = blocker->add<Label>("tf_limit", face.topPart(120).inset(0, 24), clock.text(), TextStyle{52});
+    blocker->add<Label>("hint", face.inset(40, 30).bottomPart(60),
+                        "The word is then hidden, and these questions follow.", TextStyle::sentence(17));
 }
 
 void WordRecall::hideWord() {
@@ -77,9 +99,10 @@ void WordRecall::hideWord() {
 void WordRecall::ask(int number) {
     blocker.remove();
     if (number < RecallQuestion::count) {
-        blocker = playfield.add<Button>("blocker", areaFrom(number + 1), coveredStyle, Icon{"lock"});
+        blocker =
+            addBlocker(playfield, questionsArea.bottomPart(questionsArea.height - roomUpTo(number).height), number);
     }
-    auto& panel = playfield.add<RecallPanel>(numbered("o", number), panelBoxes.at(number - 1),
+    auto& panel = playfield.add<RecallPanel>(numbered("o", number), openBoxOf(number), foldedBoxes.at(number - 1),
                                              RecallQuestion::about(row(), number, random()));
     panel.onAnswer([this, &panel, number](bool isRight) {
         panel.showPoints(isRight ? clock.time().count() : -wrongCost);
@@ -114,9 +137,10 @@ void WordRecall::goNext() {
     btnNext.hide();
     word.setText("");
     playfield.removeChildren();
-    add<SpellingInterlude>("next",
-                           SpellingInterlude::Content{numbered("ROUND ", round), areaFrom(1), barTime, "tf_round"},
-                           [this] { setWord(); });
+    add<SpellingInterlude>(
+        "next",
+        SpellingInterlude::Content{numbered("ROUND ", round), questionsArea, barTime, entry.picture, "tf_round"},
+        [this] { setWord(); });
 }
 
 } // namespace quorbix

@@ -29,7 +29,7 @@ private:
     IconView& hidden;
     Label& roundView;
     Button& btnNext;
-    Ref<Button> blocker;
+    Ref<Node> blocker;
     Ref<Label> stake;
     std::size_t round = 1;
 };

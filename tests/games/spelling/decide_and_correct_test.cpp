@@ -82,10 +82,10 @@ TEST(DecideAndCorrect, CountRunningOutCostsAHeartAndNoPoints) {
     EXPECT_EQ(player.score(), points);
 }
 
-TEST(DecideAndCorrect, TopChallengeCanBeWon) {
+TEST(DecideAndCorrect, TopChallengeIsWonAtASecondAMove) {
     EXPECT_TRUE(winsTopChallenge(Game::DecideAndCorrect, [](Player& player) {
-        playWord(player);
-        player.wait(1500ms);
+        player.wait(1100ms);
+        if (player.state() == "g15") player.shows("word1") ? pick(player) : decide(player);
     }));
 }
 

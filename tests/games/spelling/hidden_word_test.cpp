@@ -52,10 +52,13 @@ TEST(HiddenWord, TenthWordEndsTheGameHoweverItGoes) {
 TEST(HiddenWord, WrongGuessesAndGivingUpUseUpThreeHearts) {
     Player player{Game::HiddenWord2};
     player.wait(bar);
+    player.type(std::string(40, 'w'));
+    EXPECT_THAT(player.cutTexts(), testing::IsEmpty());
     solve(player);
     player.tap("btnCheck");
     player.type("abc");
     player.tap("btnBack");
+    player.tap("btn1");
     player.tap("btnCheck");
     EXPECT_EQ(player.text("answer"), "AB");
     player.tap("mcLives");

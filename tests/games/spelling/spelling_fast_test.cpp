@@ -70,6 +70,16 @@ TEST(SpellingFast, LaterLevelsHaveShorterBarsAndFewerHearts) {
     }
 }
 
+TEST(SpellingFast, DamagedSaveReadsAsLevelOneOrNoPoints) {
+    Player player{Game::SpellingFast, savedAt(-3, 500)};
+    EXPECT_EQ(player.text("tf_level"), "LEVEL 1");
+
+    const StoreData hugeScore{{"lastlevel", 2}, {"lastscore", std::numeric_limits<std::int64_t>::max()}};
+    Player rich{Game::SpellingFast, {.stores = {{"spellingfast", hugeScore}}}};
+    rich.tap("btnContinue");
+    EXPECT_EQ(rich.text("tf_score"), "0");
+}
+
 TEST(SpellingFast, MenuKeepsTheSavedLevelAndNewDropsIt) {
     Player player{Game::SpellingFast, savedAt(4, 500)};
     player.tap("btnMenu");

@@ -60,8 +60,11 @@ TEST(WordRecall, EndsWithTheFifthMistakeOrTheClock) {
     EXPECT_EQ(player.waitForState("over"), 1s);
 }
 
-TEST(WordRecall, TopChallengeCanBeWon) {
-    EXPECT_TRUE(winsTopChallenge(Game::SpellingTest, [](Player& player) { playWord(player); }));
+TEST(WordRecall, TopChallengeIsWonAtSixSecondsAWord) {
+    EXPECT_TRUE(winsTopChallenge(Game::SpellingTest, [](Player& player) {
+        player.wait(6s);
+        if (player.shows("blocker")) playWord(player);
+    }));
 }
 
 } // namespace
