@@ -16,8 +16,8 @@ GappedWord::GappedWord(Node& parent, Rect box, std::string letters)
     const double width = std::min(largestTile.width, box.width / length);
     const double height = std::min(largestTile.height, width * 1.8);
     for (const Rect place : rowOf(length, bounds().centred({width * length, height}), 0)) {
-        addSocket(*this, place, theme::ink.faded(0.45));
-        tiles.push_back(&add<Tile>("letter", place, word.substr(tiles.size(), 1)));
+        addSocket(*this, place, theme::paperLip);
+        tiles.push_back(&add<Tile>("letter", place, word.substr(tiles.size(), 1), theme::blueTile.lighter(0.3)));
         popIn(*tiles.back());
     }
 }

@@ -24,9 +24,10 @@ MaskedBoard::MaskedBoard(Node& parent, Rect box, std::string hiddenWord)
     : Card{parent, "b", box}, wordView{add("mcWord", face().centred(maskSize))
                                            .add<Label>("tf_word", Rect{8, 0, maskSize.width - 16, maskSize.height},
                                                        std::move(hiddenWord), TextStyle{64})},
-      mask{add<WordMask>(face().centred(maskSize))}, info{add<Label>("info", face().inset(12).bottomPart(44),
-                                                                     "Tap here to uncover more.",
-                                                                     TextStyle::sentence(17, theme::mutedInk))},
+      mask{add<WordMask>(face().centred(maskSize), random())}, info{add<Label>(
+                                                                   "info", face().inset(12).bottomPart(44),
+                                                                   "Tap here to uncover more.",
+                                                                   TextStyle::sentence(17, theme::mutedInk))},
       stepView{add<Label>("tf_step", face().inset(20, 14).topPart(tagSize.height).leftPart(tagSize.width), "",
                           TextStyle{16, theme::mutedInk, Align::Left})},
       worthView{addCaptionedNumber(*this, "tf_current",

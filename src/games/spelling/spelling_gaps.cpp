@@ -19,16 +19,17 @@ constexpr Millis completePause = 350ms;
 constexpr Score letterPoints = 10;
 constexpr Score wrongCost = 25;
 
-constexpr Rect boardBox = band(120, 368, 6);
-constexpr Rect infoBox = band(150, 70, 32);
-constexpr Rect wordBox = band(260, 80, 10);
-constexpr Rect tapBox = Keyboard::standardBox.inset(theme::margin, 24);
-constexpr Point markPlace{200, 430};
-constexpr Point pointsPlace{290, 440};
+constexpr Rect boardBox = band(120, 376, 6);
+constexpr Rect infoBox = band(156, 132, 40);
+constexpr Rect wordBox = band(304, 80, 12);
+constexpr Rect tapBox = Keyboard::standardBox.inset(theme::margin, 12);
+constexpr Point markPlace{200, 446};
+constexpr Point pointsPlace{290, 470};
 
-std::vector<std::string> initWords(const SpellingList& rows, std::size_t count, Random& random) {
+std::vector<std::string> initWords(SpellingList rows, const SpellingGapsRules& rules, Random& random) {
+    std::erase_if(rows, [&rules](const SpellingRow& row) { return row.right.size() < rules.shortestWord; });
     std::vector<std::string> words;
-    for (const SpellingRow& row : Deck{rows, random}.drawHand(count)) words.push_back(row.right);
+    for (const SpellingRow& row : Deck{std::move(rows), random}.drawHand(rules.maxLevels)) words.push_back(row.right);
     std::ranges::stable_sort(words, {}, &std::string::size);
     return words;
 }
@@ -47,20 +48,13 @@ std::vector<std::size_t> pickGaps(std::size_t length, const SpellingGapsRules& r
 } // namespace
 
 SpellingGaps::SpellingGaps(Node& parent, AppShell& appShell, const SpellingGapsRules& gapRules)
-    : SpellingClip{parent, appShell}, rules{gapRules},
-      words{initWords(readSpellings(library()), rules.maxLevels, random())}, clock{add<Clock>("tf_current", wordTime)},
-      hearts{add<LivesRow>(startHearts)}, roundView{add<Pill>("tf_round", tagPlace(boardBox), Icon{}, buttons::badge)},
-      info{add<Label>("info", infoBox, "", TextStyle::sentence(20, theme::white))}, keyboard{add<Keyboard>(
-                                                                                        [this](char letter) {
-                                                                                            typeChar(letter);
-                                                                                        })},
+    : SpellingClip{parent, appShell}, rules{gapRules}, words{initWords(readSpellings(library()), rules, random())},
+      clock{add<Clock>("tf_current", wordTime)}, hearts{add<LivesRow>(startHearts)},
+      roundView{add<Pill>("tf_round", tagPlace(boardBox), Icon{}, buttons::badge)}, keyboard{addKeyboard()},
       btnTap{add<Button>("btnTap", tapBox, buttons::primary, "TAP WHEN YOU KNOW IT", Icon{"touch_app"})},
       tick{add<AnswerMark>(markPlace)} {
-    playfield.add<Card>("board", boardBox, CardStyle::flat(theme::well));
+    playfield.add<Card>("board", boardBox);
     addExit().onPress([this] { handOver(); });
-    keyboard.setName("mcLetters");
-    for (const char letter : Keyboard::standardKeys) keyboard.key(letter).nameCaption("key");
-    keyboard.hide();
     btnTap.stackCaption();
     btnTap.onPress([this] { showLetters(); });
     btnTap.hide();
@@ -75,12 +69,20 @@ SpellingGaps::SpellingGaps(Node& parent, AppShell& appShell, const SpellingGapsR
         barTime, [this] { chooseWord(); }, barWidth);
 }
 
+Keyboard& SpellingGaps::addKeyboard() {
+    auto& keys = add<Keyboard>([this](char letter) { typeChar(letter); });
+    keys.setName("mcLetters");
+    for (const char letter : Keyboard::standardKeys) keys.key(letter).nameCaption("key");
+    keys.hide();
+    return keys;
+}
+
 void SpellingGaps::chooseWord() {
     const std::string& word = words[currentWord];
     gaps = pickGaps(word.size(), rules, random());
     wordView = playfield.add<GappedWord>(wordBox, word);
     roundView.setText(fmt::format("{}/{}", currentWord + 1, words.size()));
-    info.setText("Learn how this word is spelt.");
+    instruct("👀", "Learn how this word is spelt.");
     btnTap.show();
     clock.set(wordTime);
     clock.start();
@@ -89,9 +91,15 @@ void SpellingGaps::chooseWord() {
 void SpellingGaps::showLetters() {
     btnTap.hide();
     keyboard.show();
-    info.setText("Type the letter that belongs in the yellow gap.");
+    instruct(entry.picture, "Type the letter that belongs in the yellow gap.");
     for (const std::size_t gap : gaps) wordView->makeGap(gap);
     askGap();
+}
+
+void SpellingGaps::instruct(std::string_view picture, std::string text) {
+    info.replace(playfield.add("info", infoBox));
+    popIn(info->add<Picture>("picture", info->bounds().topPart(64), picture));
+    info->add<Label>("text", info->bounds().bottomPart(60), std::move(text), TextStyle::sentence(20));
 }
 
 void SpellingGaps::askGap() { wordView->setHigh(gaps.front(), !rules.gapsNumber); }
@@ -131,9 +139,9 @@ void SpellingGaps::showNextWord() {
     wordView.remove();
     keyboard.hide();
     btnTap.hide();
-    info.setText("");
+    info.remove();
     playfield.add<SpellingInterlude>("nextWord",
-                                     SpellingInterlude::Content{"NEXT WORD", boardBox.inset(10, 110), barTime},
+                                     SpellingInterlude::Content{"NEXT WORD", boardBox, barTime, entry.picture},
                                      [this] { chooseWord(); });
 }
 

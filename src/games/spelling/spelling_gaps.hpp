@@ -14,6 +14,7 @@ struct SpellingGapsRules {
     std::size_t maxLevels;
     /// So many gaps, asked from left to right. With none given, every letter is asked, in random order.
     std::optional<std::size_t> gapsNumber;
+    std::size_t shortestWord = 0; ///< in letters
 };
 
 class SpellingGaps final : public SpellingClip {
@@ -21,8 +22,10 @@ public:
     SpellingGaps(Node& parent, AppShell& appShell, const SpellingGapsRules& gapRules);
 
 private:
+    Keyboard& addKeyboard();
     void chooseWord();
     void showLetters();
+    void instruct(std::string_view picture, std::string text);
     void askGap();
     void typeChar(char letter);
     void completeWord();
@@ -35,10 +38,10 @@ private:
     Clock& clock;
     LivesRow& hearts;
     Pill& roundView;
-    Label& info;
     Keyboard& keyboard;
     Button& btnTap;
     AnswerMark& tick;
+    Ref<Node> info;
     Ref<GappedWord> wordView;
     std::vector<std::size_t> gaps; ///< still open, in the order in which they are asked
     std::size_t currentWord = 0;

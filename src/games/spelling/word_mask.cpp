@@ -56,8 +56,8 @@ constexpr std::array<double, WordMask::lastState> openShares{0.08, 0.15, 0.24, 0
 
 } // namespace
 
-WordMask::WordMask(Node& parent, Rect box)
-    : Node{parent, "maska", box}, sequence{random().index(sequences.size())}, salt{random().next()} {
+WordMask::WordMask(Node& parent, Rect box, Random& chance)
+    : Node{parent, "maska", box}, sequence{chance.index(sequences.size())}, salt{chance.next()} {
     setLook(std::string{sequences.at(sequence).name});
 }
 

@@ -10,8 +10,8 @@ class WordMask : public Node {
 public:
     static constexpr int lastState = 6;
 
-    /// One of the four sequences, by chance, at state 1.
-    WordMask(Node& parent, Rect box);
+    /// One of the four sequences, chosen by `chance`, at state 1.
+    WordMask(Node& parent, Rect box, Random& chance);
 
     int state() const { return shownState; }
     void openFurther();

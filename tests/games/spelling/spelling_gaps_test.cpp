@@ -71,12 +71,21 @@ TEST(SpellingGaps, RelaxTakesNoHeartsButItsHiddenClockStillEndsAWord) {
     EXPECT_EQ(player.text("tf_score"), "-");
 }
 
-TEST(SpellingGaps, TopChallengesCanBeWon) {
-    const auto play = [](Player& player) { playWord(player); };
-    EXPECT_TRUE(winsTopChallenge(Game::SpellingGapsEasy, play));
-    // PRO needs a deal of 63 letters, which is about every other one.
-    const auto winsPro = [&](std::uint32_t seed) { return winsTopChallenge(Game::SpellingGapsPro, play, seed); };
-    EXPECT_TRUE(std::ranges::any_of(std::array{1U, 2U, 3U, 4U, 5U, 6U}, winsPro));
+TEST(SpellingGaps, EveryDealOfProAllowsItsTopChallenge) {
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        EXPECT_TRUE(winsTopChallenge(
+            Game::SpellingGapsPro, [](Player& player) { playWord(player); }, seed))
+            << seed;
+    }
+}
+
+TEST(SpellingGaps, TopChallengesAreWonAtSevenSecondsAWordInProAndWithinOneInEasy) {
+    for (const auto& [game, pace] : {std::pair{Game::SpellingGapsPro, 7000ms}, {Game::SpellingGapsEasy, 700ms}}) {
+        EXPECT_TRUE(winsTopChallenge(game, [pace](Player& player) {
+            player.wait(pace);
+            if (player.shows("btnTap")) playWord(player);
+        }));
+    }
 }
 
 } // namespace

@@ -34,7 +34,6 @@ TEST(SpellingTables, EveryFormStandsOnceAndNoMisspellingIsAWord) {
     }
     EXPECT_GE(rows.size(), 1319U);
     EXPECT_GE(withThreeForms, 320U);
-    // The top challenge of SPELLING GAPS - PRO needs 63 letters in its eight words.
     EXPECT_NEAR(static_cast<double>(letters) / static_cast<double>(rows.size()), 8, 0.25);
 }
 
