@@ -1,22 +1,10 @@
 // What answers a move on the tile boards: thrown debris, travelling points and banners. None of it takes touches.
 #pragma once
 
+#include "games/common/debris.hpp"
 #include "ui/button.hpp"
 
 namespace quorbix {
-
-/// A throw, in the units of the debris' parent and per frame.
-struct DebrisThrow {
-    double leastRise;
-    double mostRise;
-    double sideways;
-    double gravity;
-    double floor; ///< the debris is removed once it has fallen past this
-    double spin = 0;
-    double fading = 0;
-};
-
-void explode(Node& debris, const DebrisThrow& toss);
 
 /// A point within `reach` of the centre in x and in y.
 Point scatteredAround(Point centre, double reach, Random& chance);
