@@ -3,6 +3,7 @@
 #include "content/library.hpp"
 #include "hosts/common/assets.hpp"
 #include "hosts/headless/random_player.hpp"
+#include "shell/app_shell.hpp"
 
 #include <fmt/format.h>
 
@@ -93,6 +94,23 @@ void measureCascades(const Library& library) {
     report("whole frame at scale 2: busiest cascade", slowest, "ms", 16);
 }
 
+void measureDeals(const Library& library) {
+    constexpr int languages = 22;
+    constexpr int dealsEach = 20;
+    HeadlessApp app{library, {}};
+    std::chrono::duration<double, std::milli> slowest{};
+    for (int deal = 0; deal < languages * dealsEach; ++deal) {
+        app.shell().store("language").set("currentLang", deal % languages + 1);
+        for (const Game game : {Game::WordSearch, Game::WordFill, Game::OneByOne}) {
+            app.openMenu();
+            const auto start = Clock::now();
+            app.openGame(game);
+            slowest = std::max<decltype(slowest)>(slowest, Clock::now() - start);
+        }
+    }
+    report("slowest word-search deal in any language", slowest.count(), "ms", 25);
+}
+
 void measureWordCheck(const Dictionary& dictionary) {
     // Words in no order, so that the cache does not flatter; every other one is spoilt at its end.
     std::vector<std::string> words = Random{1}.shuffled(dictionary.familiarWords(3, 12));
@@ -117,6 +135,7 @@ int main() {
         quorbix::measureWindow(std::filesystem::read_symlink("/proc/self/exe").parent_path());
         quorbix::measureFrames(library);
         quorbix::measureCascades(library);
+        quorbix::measureDeals(library);
         quorbix::measureWordCheck(library.dictionary());
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorbix-bench: {}\n", error.what());

@@ -1,0 +1,37 @@
+// WORD FILL: listed words in the chosen language are to be fitted into an empty crossword.
+#pragma once
+
+#include "games/wordsearch/fill_in.hpp"
+#include "games/wordsearch/search_fields.hpp"
+#include "games/wordsearch/search_themes.hpp"
+#include "ui/tile.hpp"
+
+namespace quorbix {
+
+class WordFill final : public GameClip {
+public:
+    WordFill(Node& parent, AppShell& appShell);
+
+private:
+    void addGrid();
+    void addList();
+    void tapWord(std::size_t word);
+    void tapCell(Cell cell);
+    /// Into the first of the slots that it fits, if any.
+    void tryWord(std::size_t word, const std::vector<std::size_t>& slots);
+    void finish();
+    void showState();
+
+    SearchTheme topic;
+    FillIn puzzle;
+    Card& header;
+    SearchBonus& bonus;
+    Node& board;
+    std::map<Cell, Tile*> tiles;
+    std::map<std::size_t, Button*> entries;
+    /// Whichever the player taps first waits for the other.
+    std::optional<std::size_t> chosenWord;
+    std::optional<std::size_t> chosenSlot;
+};
+
+} // namespace quorbix
