@@ -29,6 +29,7 @@ SearchEndPanel::SearchEndPanel(Node& parent, GameClip& holder, const Content& co
                                                                                 backgroundOf(content.palette))} {
     const SearchPalette& palette = content.palette;
     sheet.setCardStyle(CardStyle::flat(transparent));
+    sheet.setCentre(pointFrom(parent, stageBox.centre()));
     popIn(sheet.add<Picture>("picture", strip(24, 64), content.goNext ? "🎉" : "🏆"));
     sheet.add<Label>("tt", strip(98, 36), content.title, TextStyle{28, palette.ink});
     sheet.add<Label>("note", strip(134, 26), content.note, TextStyle{18, palette.mutedInk});
