@@ -61,7 +61,7 @@ TEST(WordSearchDaily, SixteenPuzzlesMakeTwoPagesAndAFailureFallsBackToTheLastTha
     LoopbackServer server{[&](const auto&) { return isDown ? Response{500} : pageOf(16, {{"1"}}); }};
     Player player{Game::WordSearchDaily, {.server = server.url()}};
     player.wait(frameTime);
-    EXPECT_THAT(server.requests().back().target, MatchesRegex(R"(/loadQuorbix\.php\?s=0&rand0\.[0-9]+)"));
+    EXPECT_THAT(player.requests().back().url, MatchesRegex(R"(http.*/loadQuorbix\.php\?s=0&rand0\.[0-9]+)"));
     EXPECT_EQ(player.text("tf_pages"), "1/2");
     EXPECT_FALSE(player.node("btnNext5").touch);
 
