@@ -1,0 +1,75 @@
+#include "games/wordpuzzles/piece_tiles.hpp"
+
+#include "ui/effects.hpp"
+
+namespace quorbix {
+
+namespace {
+
+constexpr double tileHeight = 50;
+constexpr double textPadding = 20;
+constexpr double spacer = 15;
+constexpr double lineWidth = 360;
+/// A tile takes the touches on its half of the gaps around it.
+constexpr Point rim{spacer / 2, (PieceTiles::lineStep - tileHeight) / 2};
+constexpr std::array pieceColors{theme::blueTile, theme::yellowTile, theme::greenTile};
+
+} // namespace
+
+WordPiece::WordPiece(Node& parent, Rect card, std::string text, double textSize, Color ownColor, bool isPlain)
+    : Node{parent, "Word", card.inset(-rim.x, -rim.y)}, color{ownColor},
+      background{add<Card>("BC", bounds().inset(rim.x, rim.y))}, tf{background.add<Label>("tf", background.face(),
+                                                                                          std::move(text),
+                                                                                          TextStyle{textSize})} {
+    setPlain(isPlain);
+}
+
+void WordPiece::setPlain(bool isPlain) {
+    setLook(isPlain ? "plain" : "colored");
+    background.setCardStyle(CardStyle::raised(isPlain ? theme::white : color, theme::tileCorner));
+}
+
+PieceTiles::PieceTiles(Node& parent, const std::vector<std::string>& pieces, Layout places,
+                       const std::function<void(WordPiece&)>& onTap)
+    : Node{parent, "pieces"}, layout{places}, holder{add("holder")}, holder2{add("holder2")} {
+    Rect block;
+    for (const std::string& piece : pieces) {
+        const Rect card = flowIn(piece);
+        const Color color = pieceColors[waiting.size() % pieceColors.size()];
+        auto& tile = holder.add<WordPiece>(card, piece, layout.textSize, color, arePlain);
+        tile.onPress([onTap, &tile] { onTap(tile); });
+        waiting.push_back(&tile);
+        block = block.united(card);
+    }
+    const Rect middle = layout.source.centred(block.size());
+    holder.setPosition({layout.centresSource ? middle.x : layout.source.x, middle.y});
+    holder2.setPosition(layout.answerCorner);
+    cursor = {};
+}
+
+Rect PieceTiles::flowIn(std::string_view text) {
+    const double width = textWidth(*this, text, {layout.textSize}) + textPadding;
+    if (cursor.x + width > lineWidth) cursor = {0, cursor.y + lineStep};
+    const Rect card{cursor.x, cursor.y, width, tileHeight};
+    cursor.x += width + spacer;
+    return card;
+}
+
+void PieceTiles::place(WordPiece& tile) {
+    placed.push_back(&holder2.add<WordPiece>(flowIn(tile.text()), tile.text(), layout.textSize, tile.color, arePlain));
+    pop(*placed.back());
+    std::erase(waiting, &tile);
+    tile.remove();
+}
+
+WordPiece& PieceTiles::waitingTile(std::string_view text) const {
+    return **std::ranges::find(waiting, text, &WordPiece::text);
+}
+
+void PieceTiles::switchColors() {
+    arePlain = !arePlain;
+    for (WordPiece* tile : waiting) tile->setPlain(arePlain);
+    for (WordPiece* tile : placed) tile->setPlain(arePlain);
+}
+
+} // namespace quorbix
