@@ -1,5 +1,6 @@
 #include "games/quiz/find_pairs.hpp"
 
+#include "ui/clock.hpp"
 #include "ui/effects.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
@@ -14,10 +15,19 @@ constexpr int totalPairs = 3;
 constexpr Score pairPoints = 10;
 constexpr Score missCost = 2;
 
-constexpr Rect columnBox = band(112, 584, 50);
+constexpr double headHeight = 140;
+constexpr Rect trayBox = band(152, 556, 12);
+constexpr Rect columnBox = band(168, 524, 50);
 constexpr double spacer = 15;
 /// They go by a card's place, and tell nothing of its pair.
-constexpr std::array cardColors{theme::tile, Color{0xE9E0FF}, Color{0xD9EEFF}};
+constexpr std::array cardColors{theme::tile, Color{0xCFEBFF}, Color{0xFFE3EA}};
+
+Node& addPage(GameClip& game) {
+    Node& backdrop = game.add("backdrop");
+    Card& head = addHeader(backdrop, game.colors(), headHeight);
+    head.add<Label>("prompt", band(100, 30), "Tap two cards that mean the same", TextStyle::sentence(17, theme::white));
+    return backdrop;
+}
 
 /// A tremble that dies away over its last frames.
 void jitter(Node& card) {
@@ -34,15 +44,14 @@ void jitter(Node& card) {
 } // namespace
 
 FindPairs::FindPairs(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, synonyms{library().table("common/synonyms"), random()}, backdrop{addBackdrop(
-                                                                                              *this, colors())},
-      clock{add<Clock>("tf_limit", gameTime)}, hearts{add<LivesRow>(lives, top_bar::lives, 1)}, holder{add<CardPairs>(
-                                                                                                    pairRules())} {
+    : GameClip{parent, appShell}, synonyms{library().table("common/synonyms"), random()}, backdrop{addPage(*this)},
+      hearts{add<LivesRow>(lives, top_bar::lives, 1)}, holder{add<CardPairs>(pairRules())} {
+    auto& clock = add<Clock>("tf_limit", gameTime);
     addExit().onPress([this] { handOver(); });
     addScorePill();
     hearts.dropWarning();
     clock.onTimeUp([this] { handOver(); });
-    playIntro(1s, [this] {
+    playIntro(1s, [this, &clock] {
         clock.start();
         nextRound();
     });
@@ -55,6 +64,7 @@ CardPairs::Rules FindPairs::pairRules() {
         .onFirstChosen = [this] { playSound(Sound::clickSound); },
         .onRight = [this](PairCard&, PairCard& second) { rewardPair(second); },
         .onWrong = [this](PairCard&, PairCard& second) { punishMiss(second); },
+        .onRemoved = [this](PairCard& first, PairCard& second) { tiePair(first, second); },
         .onCleared = [this] { nextRound(); },
     };
 }
@@ -63,6 +73,7 @@ void FindPairs::nextRound() {
     const std::vector<Row> rows = synonyms.drawHand(totalPairs);
     const std::array ids = random().shuffled(std::array{0, 0, 1, 1, 2, 2});
     const std::vector<Rect> places = columnOf(2 * totalPairs, columnBox, spacer);
+    tray.replace(backdrop.add<PairTray>(trayBox, places));
     // The upper card of a pair shows the word, and the lower one its synonym.
     std::array<std::size_t, totalPairs> nextCell{};
     for (std::size_t place = 0; place < places.size(); ++place) {
@@ -77,6 +88,10 @@ void FindPairs::rewardPair(const PairCard& second) {
     addScore(pairPoints);
     playSound(Sound::ComboSound);
     floatPoints(*this, {columnBox.x, second.centre().y}, pairPoints);
+}
+
+void FindPairs::tiePair(const PairCard& first, const PairCard& second) {
+    tray->tie({first.box(), first.text()}, {second.box(), second.text()});
 }
 
 void FindPairs::punishMiss(PairCard& second) {

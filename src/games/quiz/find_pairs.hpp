@@ -3,8 +3,8 @@
 
 #include "games/common/card_pairs.hpp"
 #include "games/common/deck.hpp"
+#include "games/quiz/pair_tray.hpp"
 #include "shell/game_clip.hpp"
-#include "ui/clock.hpp"
 #include "ui/lives_row.hpp"
 
 namespace quorbix {
@@ -17,13 +17,14 @@ private:
     CardPairs::Rules pairRules();
     void nextRound();
     void rewardPair(const PairCard& second);
+    void tiePair(const PairCard& first, const PairCard& second);
     void punishMiss(PairCard& second);
 
     Deck<Row> synonyms;
-    Card& backdrop;
-    Clock& clock;
+    Node& backdrop;
     LivesRow& hearts;
     CardPairs& holder;
+    Ref<PairTray> tray;
 };
 
 } // namespace quorbix

@@ -67,6 +67,10 @@ TEST(FindPairs, ChoiceCanBeTakenBackAndAFoundPairLeavesAGap) {
     EXPECT_EQ(player.text("tf_score"), "10");
     EXPECT_EQ(cards(player).size(), 4U);
     for (const NodeView& card : cards(player)) EXPECT_EQ(card.box, before[card.name.back() - '1'].box);
+
+    EXPECT_THAT(textsOf(player.nodes("found")), ElementsAre(before[0].text, synonymOfWord().at(before[0].text)));
+    for (int pair = 0; pair < 2; ++pair) play(player, true);
+    EXPECT_FALSE(player.shows("found"));
 }
 
 TEST(FindPairs, FifthMissEndsTheGame) {
