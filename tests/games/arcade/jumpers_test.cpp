@@ -25,9 +25,9 @@ std::pair<Rect, Rect> ledges(const Player& player) {
     return b1.x < b2.x ? std::pair{b1, b2} : std::pair{b2, b1};
 }
 
-void expectGapFor(const Player& player, int score) {
+void expectGapFor(const Player& player, int score, double startX) {
     const auto [home, next] = ledges(player);
-    EXPECT_NEAR(home.centre().x, 70, 0.01);
+    EXPECT_NEAR(home.centre().x, startX, 0.01);
     EXPECT_GE(next.x - home.right(), 50);
     EXPECT_LE(next.x - home.right(), 50 + std::min(10 * score, 150));
 }
@@ -57,12 +57,14 @@ TEST(BridgeWalk, TopChallengeOf53CrossingsCanBeWon) {
     player.waitForState("g35");
     player.wait(1s);
     for (int score = 1; score <= 53; ++score) {
-        hold(player, framesToReach(player, ledges(player).second.centre().x));
+        player.wait(500ms);
+        const int slip = score % 3 - 1; // a person lets go a frame early or late
+        hold(player, framesToReach(player, ledges(player).second.centre().x) + slip);
         player.wait(1225ms);
         ASSERT_EQ(player.text("tf_score"), std::to_string(score - 1));
         player.wait(425ms);
         if (score == 53) break;
-        expectGapFor(player, score);
+        expectGapFor(player, score, 70);
         EXPECT_NEAR(ledges(player).second.width, 80 - score, 20);
     }
     EXPECT_EQ(player.state(), "menu");
@@ -103,7 +105,7 @@ TEST(RabbitJump, ThirtyJumpsScoreThirtyAndAFallHandsThemOver) {
         player.waitUntil([&] { return player.text("tf_score") == std::to_string(score); });
         player.wait(400ms);
         EXPECT_TRUE(player.shows("darek"));
-        expectGapFor(player, score);
+        expectGapFor(player, score, 84);
         EXPECT_NEAR(ledges(player).second.width, 76.5 - 1.2 * score, 2.5);
         EXPECT_THAT(player.soundEvents(), ElementsAre(SoundEvent{Sound::PlaceSound}, SoundEvent{Sound::Hit, 0.5}));
     }
@@ -139,7 +141,7 @@ TEST(RabbitJump, ReleaseDuringTheSlidesActsWhenTheyAreOver) {
     EXPECT_THAT(player.sounds(), testing::IsEmpty());
     player.wait(25ms);
     EXPECT_THAT(player.sounds(), ElementsAre(Sound::PlaceSound));
-    expectGapFor(player, 1);
+    expectGapFor(player, 1, 84);
 }
 
 } // namespace

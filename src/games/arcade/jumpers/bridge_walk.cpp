@@ -17,6 +17,9 @@ constexpr double longestBridge = 0.8 * fullBridge;
 constexpr double plankThickness = 7;
 constexpr int degreesPerFrame = 3;
 constexpr int flatDegrees = 90;
+// A pillar is a unit narrower for each point scored.
+constexpr double widePillar = 80;
+constexpr double pillarSpread = 20;
 constexpr double narrowestPillar = 15;
 
 constexpr Millis walkTime = 500ms;
@@ -119,8 +122,8 @@ void BridgeWalk::arrive(double end) {
 }
 
 void BridgeWalk::showNew() {
-    const double narrowing = static_cast<double>(score()) - 20 + random().real(0, 40);
-    target->setWidth(std::max(80 - narrowing, narrowestPillar));
+    const double width = widePillar - static_cast<double>(score()) - random().real(-pillarSpread, pillarSpread);
+    target->setWidth(std::max(width, narrowestPillar));
 }
 
 void BridgeWalk::illustrate(Node& picture) {

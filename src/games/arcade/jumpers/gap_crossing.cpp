@@ -28,15 +28,16 @@ Node& addScene(Node& game, Drawing::Draw backdrop) {
     return game.add("scene");
 }
 
+Node& addPlayer(Node& scene, Point feet) { return scene.add("char", Rect::around(feet, {})); }
+
 } // namespace
 
 GapCrossing::GapCrossing(Node& parent, AppShell& appShell, const Setting& setting)
-    : GameClip{parent, appShell}, scene{addScene(*this, setting.backdrop)}, home{&scene.add<Ledge>("b1", setting.ledges,
-                                                                                                   setting.firstLedge)},
-      target{&scene.add<Ledge>("b2", setting.ledges, setting.secondLedge)}, player{scene.add(
-                                                                                "char",
-                                                                                Rect::around(setting.start, {}))},
-      help{scenery::addHint(*this, "help", band(120, 64, 36), setting.hint)}, startPos{home->position().x} {
+    : GameClip{parent, appShell}, scene{addScene(*this, setting.backdrop)}, player{addPlayer(scene, setting.start)},
+      help{scenery::addHint(*this, "help", band(120, 64, 66), setting.hint)}, startPos{setting.firstLedge.centre().x} {
+    home = &scene.add<Ledge>("b1", setting.ledges, setting.firstLedge);
+    target = &scene.add<Ledge>("b2", setting.ledges, setting.secondLedge);
+    player.raise();
     addExit("btnSubmit").onPress([this] { handOver(); });
     addScorePill("tf_score", top_bar::middle.centred(top_bar::score.size()));
     after(setting.startDelay, [this] { listen(); });

@@ -38,8 +38,8 @@ protected:
 
     /// Under the top bar, and over the backdrop.
     Node& scene;
-    Ledge* home;
-    Ledge* target;
+    Ledge* home = nullptr;
+    Ledge* target = nullptr;
     /// A point at the player's feet, on which the game hangs its figure.
     Node& player;
 

@@ -15,9 +15,16 @@ constexpr double forwardSpeed = 6;
 constexpr double crouchScale = 0.75;
 constexpr double crouchDrop = 2.5;
 
+/// Leaves room on the left for a full sack.
+constexpr double startX = 84;
 constexpr double standHeight = 4;
 constexpr double highestIsland = 390;
 constexpr double lowestIsland = 570;
+constexpr double islandStep = 20;
+constexpr double widestIsland = 79;
+constexpr double narrowestIsland = 20;
+constexpr double narrowingPerPoint = 1.2;
+constexpr double widthSpread = 5;
 constexpr double lostBelowY = 600;
 constexpr double fallDepth = 300;
 constexpr Millis fallTime = 500ms;
@@ -35,7 +42,7 @@ constexpr std::array gifts{"🎁", "🧸", "🍭", "🥕", "🍫", "🪀"};
 
 constexpr Rect barBox = band(76, 22, 68);
 constexpr double barRim = 4;
-constexpr Rect giftBox{48, -90, 44, 44}; // its y counts from the island's
+constexpr Rect giftBox{startX - 22, -90, 44, 44}; // its y counts from the island's
 
 constexpr Rect islandAt(Point top, double width) { return {top.x - width / 2, top.y, width, 62}; }
 
@@ -60,20 +67,16 @@ void paintSack(Painter& painter, Rect sack) {
 }
 
 Node& addSack(Node& rabbit) {
-    Node& sack = rabbit.add<Drawing>("bag", Rect{-26, -34, 16, 19}, paintSack);
+    Node& sack = rabbit.add<Drawing>("bag", Rect{-21, -35, 16, 19}, paintSack);
     sack.setPivot({0.7, 0.9});
     return sack;
 }
 
-Node& addRabbit(Node& parent, Point feet) {
-    Node& body = parent.add("body", Rect{feet.x - 26, feet.y - 46, 52, 52});
-    body.setPivot({0.5, 1});
-    body.add<Picture>("picture", body.bounds(), "🐇").setScale(-1, 1);
-    return body;
-}
+Node& addCheer(Node& rabbit) { return rabbit.add<Button>("hlas", Rect{32, -74, 58, 26}, buttons::badge, "YAY!"); }
 
 Node& addPowerBar(Node& game) {
     auto& track = game.add<Card>("power", barBox, CardStyle::flat(theme::well, theme::pillCorner));
+    track.add<IconView>("icon", Rect::around({-16, barBox.height / 2}, {26, 26}), Icon{"bolt"}, theme::gold);
     return track.add<Card>("scaler", track.bounds().inset(barRim).leftPart(0),
                            CardStyle::flat(theme::action, theme::pillCorner));
 }
@@ -86,12 +89,11 @@ RabbitJump::RabbitJump(Node& parent, AppShell& appShell)
                   {.startDelay = 500ms,
                    .backdrop = paintSky,
                    .ledges = Ledge::Kind::Island,
-                   .firstLedge = islandAt({70, 480}, 124),
-                   .secondLedge = islandAt({240, 480}, 79),
-                   .start = {40, 480 - standHeight},
+                   .firstLedge = islandAt({startX, 480}, 140),
+                   .secondLedge = islandAt({262, 480}, widestIsland),
+                   .start = {startX - 18, 480 - standHeight},
                    .hint = "Hold to gather power.\nLet go to jump."}},
-      bag{addSack(player)}, body{addRabbit(player, {})}, hlas{player.add<Button>("hlas", Rect{22, -68, 58, 26},
-                                                                                 buttons::badge, "YAY!")},
+      bag{addSack(player)}, body{player.add<Rabbit>("body", Point{0, standHeight})}, hlas{addCheer(player)},
       darek{scene.add<Picture>("darek", giftBox, gifts.front())}, scaler{addPowerBar(*this)} {
     hlas.hide();
     darek.hide();
@@ -124,7 +126,9 @@ void RabbitJump::step() {
 }
 
 void RabbitJump::fly() {
-    player.setPosition(player.position() + Point{forwardSpeed, 1.0 * *fallSpeed});
+    const Point velocity{forwardSpeed, 1.0 * *fallSpeed};
+    player.setPosition(player.position() + velocity);
+    body.leap(velocity);
     ++*fallSpeed;
 
     if (touches(*target)) {
@@ -149,6 +153,7 @@ bool RabbitJump::touches(const Ledge& ledge) const {
 
 void RabbitJump::standOn(const Ledge& ledge) {
     fallSpeed.reset();
+    body.sit();
     player.setPosition({player.position().x, ledge.position().y - standHeight});
     darek.stopTweens();
     darek.hide();
@@ -168,9 +173,10 @@ void RabbitJump::collectGift() {
 
 void RabbitJump::showNew() {
     darek.show();
-    const double narrowing = 1.2 * static_cast<double>(score()) + 5 - random().real(0, 5);
-    target->setWidth(std::clamp(79 - narrowing, 20.0, 79.0));
-    const double y = std::clamp(home->position().y + random().real(-20, 20), highestIsland, lowestIsland);
+    const double narrowing = narrowingPerPoint * static_cast<double>(score()) + random().real(0, widthSpread);
+    target->setWidth(std::clamp(widestIsland - narrowing, narrowestIsland, widestIsland));
+    const double y =
+        std::clamp(home->position().y + random().real(-islandStep, islandStep), highestIsland, lowestIsland);
     target->setPosition({target->position().x, y});
 }
 
@@ -182,7 +188,7 @@ void RabbitJump::illustrate(Node& picture) {
         const Point place{146 + 19.0 * dot, 12 + 3.6 * dot * dot};
         picture.add<Card>("arc", Rect::around(place, {7, 7}), CardStyle::flat(theme::mutedInk, theme::pillCorner));
     }
-    addRabbit(picture, {68, 80 - standHeight});
+    picture.add<Rabbit>("body", Point{64, 80});
     picture.add<Label>("points", Rect{250, 40, 50, 30}, "+1", TextStyle{22});
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/arcade/jumpers/gap_crossing.hpp"
+#include "games/arcade/jumpers/rabbit.hpp"
 
 namespace quorbix {
 
@@ -26,7 +27,7 @@ private:
     void collectGift();
 
     Node& bag;
-    Node& body;
+    Rabbit& body;
     Node& hlas;
     Picture& darek;
     Node& scaler;
