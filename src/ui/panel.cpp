@@ -68,10 +68,12 @@ Dialog::Dialog(Node& parent, std::string name, const Content& content)
     top += 6;
     for (const Choice& choice : content.choices) {
         const ButtonStyle style = &choice == content.choices.data() ? buttons::primary.sized(20) : buttons::plain;
-        sheet.add<Button>(choice.name, take(54, 10), style, choice.text).onRelease([this, choice] {
+        auto& button = sheet.add<Button>(choice.name, take(54, 10), style, choice.text);
+        const Action choose = [this, choice] {
             if (!choice.staysOpen) remove();
             if (choice.action) choice.action();
-        });
+        };
+        content.actsOnPress ? button.onPress(choose) : button.onRelease(choose);
     }
     sheet.setBox(bounds().centred({sheet.box().width, top + padding - 10}));
 }

@@ -53,6 +53,7 @@ public:
         std::vector<Line> lines;
         std::vector<Choice> choices; ///< the first is the main action
         Reach reach = Reach::WholeScreen;
+        bool actsOnPress = false; ///< and not on release
     };
 
     Dialog(Node& parent, std::string name, const Content& content);

@@ -94,7 +94,7 @@ TEST(Connections, TenLevelsKeepARunningTotalAndAllButTheLastAreSaved) {
 TEST(Connections, NewGameForgetsTheSavedOneAtOnceAndItsTotalStopsAtZero) {
     Player player{Game::Connections, savedAt(4, 1400)};
     EXPECT_TRUE(player.node("btnExit").touch);
-    player.tap("btn2");
+    player.down(player.node("btn2").centre());
     EXPECT_EQ(player.text("tf_score"), "500");
     player.wait(510s);
     EXPECT_EQ(player.text("tf_score"), "0");

@@ -8,7 +8,7 @@ constexpr double largestZoom = 2.4;
 constexpr double rim = 6;
 } // namespace
 
-PipeBoard::PipeBoard(Node& parent, Rect box, PipeGrid level, Action onTurn)
+PipeBoard::PipeBoard(Node& parent, Rect box, PipeGrid level, const Action& onTurn)
     : Card{parent, "board", box, CardStyle::flat(Color{0x121A36}, 12)}, grid{std::move(level)} {
     Node& holder = add("holder", Rect{});
     Rect used;

@@ -8,7 +8,7 @@ namespace quorbix {
 class PipeBoard : public Card {
 public:
     /// `onTurn` is called after each press on a pipe.
-    PipeBoard(Node& parent, Rect box, PipeGrid level, Action onTurn);
+    PipeBoard(Node& parent, Rect box, PipeGrid level, const Action& onTurn);
 
     bool isSolved() const { return grid.isSolved(); }
     /// Lets the water in; the pipes take no more presses.
