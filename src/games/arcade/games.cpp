@@ -3,7 +3,7 @@
 #include "games/arcade/climb/anchor_climb.hpp"
 #include "games/arcade/jumpers/bridge_walk.hpp"
 #include "games/arcade/jumpers/rabbit_jump.hpp"
-#include "games/arcade/memory_cards.hpp"
+#include "games/arcade/memory/memory_cards.hpp"
 #include "games/arcade/pipes/connections.hpp"
 #include "games/arcade/race/flick_race.hpp"
 #include "games/arcade/sixteen_sizes.hpp"

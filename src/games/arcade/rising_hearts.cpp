@@ -6,16 +6,12 @@ namespace quorbix {
 
 RisingHearts::RisingHearts(Node& parent, std::string_view stem, Flight lostHeart)
     : LivesRow{parent, heartCount}, flight{lostHeart} {
-    for (const auto& child : children()) {
-        if (child->name() != numbered("l", places.size())) continue;
-        places.push_back(child->box());
-        child->setName(numbered(stem, places.size()));
-    }
+    for (int i = 0; i < heartCount; ++i) heart(i).setName(numbered(stem, i + 1));
 }
 
 bool RisingHearts::loseOne() {
-    auto& heart = add<IconView>("lost", places.at(lives() - 1), Icon{"favorite"}, theme::heart);
-    heart.tween({.y = flight.top - box().y}, flight.time, Ease::Linear, [&heart] { heart.remove(); });
+    auto& lost = add<IconView>("lost", heart(lives() - 1).box(), Icon{"favorite"}, theme::heart);
+    lost.tween({.y = flight.top - box().y}, flight.time, Ease::Linear, [&lost] { lost.remove(); });
     return decreaseLife();
 }
 

@@ -23,7 +23,6 @@ public:
 
 private:
     Flight flight;
-    std::vector<Rect> places;
 };
 
 } // namespace quorbix

@@ -1,5 +1,6 @@
-#include "games/arcade/memory_cards.hpp"
+#include "games/arcade/memory/memory_cards.hpp"
 
+#include "games/arcade/memory/symbol_card.hpp"
 #include "ui/effects.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
@@ -14,7 +15,9 @@ constexpr Score rightPoints = 10;
 constexpr Score wrongPoints = 2;
 constexpr Millis introTime = 1500ms;
 constexpr Millis shortestTick = 25ms;
-constexpr Millis flipTime = 160ms;
+constexpr Millis bonusFlight = 200ms;
+constexpr int lastLetterRound = 3;
+constexpr int lastDigitRound = 6;
 
 constexpr Rect promptBox = band(100, 72);
 constexpr Rect bonusBox{16, 184, 64, 32};
@@ -31,67 +34,19 @@ Millis tickPeriod(int level) {
 }
 
 std::string symbolsFor(int level, Random& random) {
-    const std::string letters = "QWERTYUIOPASDFGHJKLZXCVBNM";
-    const std::string digits = "123456789";
-    if (level <= 3) return letters;
-    if (level <= 6) return digits;
+    std::string letters = "QWERTYUIOPASDFGHJKLZXCVBNM";
+    std::string digits = "123456789";
+    if (level <= lastLetterRound) return letters;
+    if (level <= lastDigitRound) return digits;
     return random.pick(std::array{letters, digits, letters + digits});
 }
-
-class SymbolCard : public Node {
-public:
-    enum class Face { Up, Down, Right, Wrong };
-
-    SymbolCard(Node& parent, std::string name, Rect box, char shown)
-        : Node{parent, std::move(name), box}, symbol{shown}, bc{add<Card>("bc", bounds().inset(5))},
-          letter{bc.add<Label>("tf_letter", bc.face(), symbol, TextStyle{58})},
-          pattern{bc.add<Card>("pattern", bc.face().inset(8),
-                               CardStyle{.fill = {}, .corners = 8, .outline = theme::white.faded(0.6)})},
-          mark{bc.add<IconView>("mark", bc.face().inset(6).topPart(24).rightPart(24), Icon{}, theme::white)} {
-        pattern.add<IconView>("emblem", pattern.bounds().centred({46, 46}), Icon{"auto_awesome"}, theme::gold);
-        turnTo(Face::Up);
-    }
-
-    bool isFaceDown() const { return face == Face::Down; }
-
-    void turnTo(Face next) {
-        constexpr std::array looks{"up", "down", "right", "wrong"};
-        constexpr std::array colors{theme::tile, Color{0x4A63D8}, theme::right, theme::wrong};
-        face = next;
-        setLook(looks.at(static_cast<std::size_t>(face)));
-        bc.setCardStyle(CardStyle::raised(colors.at(static_cast<std::size_t>(face)), 14));
-        letter.setVisible(!isFaceDown());
-        letter.setColor(face == Face::Up ? theme::ink : theme::white);
-        pattern.setVisible(isFaceDown());
-        mark.setVisible(face == Face::Right || face == Face::Wrong);
-        mark.setIcon({face == Face::Right ? "check" : "close"});
-        bc.setScale(0.2, 1);
-        bc.tween({.scale = 1}, flipTime);
-    }
-
-    const std::string symbol;
-
-private:
-    Card& bc;
-    Label& letter;
-    Card& pattern;
-    IconView& mark;
-    Face face = Face::Up;
-};
 
 } // namespace
 
 /// One deal, from the cards face up until the right one is found.
 class MemoryCards::Round : public Node {
 public:
-    Round(Node& parent, MemoryCards& owner)
-        : Node{parent, "round"}, game{owner}, prompt{add<Card>("prompt", promptBox)},
-          tfInfo{prompt.add<Label>("tf_info", prompt.face().inset(12, 0), "REMEMBER CARDS BELOW:", TextStyle{24})},
-          track{add<Card>("track", barBox, CardStyle::flat(theme::well, theme::pillCorner))},
-          scaler{track.add<Card>("scaler", track.bounds(), buttons::badge.card)}, tfSeconds{add<Pill>(
-                                                                                      "tf_seconds", bonusBox, Icon{},
-                                                                                      buttons::badge.sized(19))},
-          mcInfo{add<Button>("mcInfo", footBox, buttons::primary, "I'M READY", Icon{"visibility_off"})} {
+    Round(Node& parent, MemoryCards& owner) : Node{parent, "round"}, game{owner} {
         deal();
         showTicks();
         mcInfo.onPress([this] { startGuessing(); });
@@ -131,7 +86,7 @@ private:
         tfInfo.setText("FIND:");
         tfInfo.setOffset({-34, 0});
         tfSymbol = prompt.add<Button>("tf_symbol", prompt.face().centred({56, 56}).moved({40, 0}),
-                                      buttons::primary.sized(36), wanted->symbol);
+                                      buttons::primary.sized(36), wanted->symbol());
         popIn(*tfSymbol);
     }
 
@@ -153,7 +108,7 @@ private:
         game.playSound(Sound::SuccessSound);
         wanted->turnTo(SymbolCard::Face::Right);
         floatPoints(*this, wanted->centre(), gain);
-        tfSeconds.tween({.x = bonusEndX}, 200ms, Ease::Linear, [this] { tfSeconds.hide(); });
+        tfSeconds.tween({.x = bonusEndX}, bonusFlight, Ease::Linear, [this] { tfSeconds.hide(); });
         tfSymbol.remove();
         hint.remove();
         tfInfo.setText("CORRECT!");
@@ -172,12 +127,12 @@ private:
     }
 
     MemoryCards& game;
-    Card& prompt;
-    Label& tfInfo;
-    Card& track;
-    Card& scaler;
-    Pill& tfSeconds;
-    Button& mcInfo;
+    Card& prompt = add<Card>("prompt", promptBox);
+    Label& tfInfo = prompt.add<Label>("tf_info", prompt.face().inset(12, 0), "REMEMBER CARDS BELOW:", TextStyle{24});
+    Card& track = add<Card>("track", barBox, CardStyle::flat(theme::well, theme::pillCorner));
+    Card& scaler = track.add<Card>("scaler", track.bounds(), buttons::badge.card);
+    Pill& tfSeconds = add<Pill>("tf_seconds", bonusBox, Icon{}, buttons::badge.sized(19));
+    Button& mcInfo = add<Button>("mcInfo", footBox, buttons::primary, "I'M READY", Icon{"visibility_off"});
     Ref<Node> tfSymbol; ///< there only while a card is asked for
     Ref<Node> hint;
     std::vector<SymbolCard*> cards;
