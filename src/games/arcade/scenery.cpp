@@ -37,7 +37,7 @@ double wrapped(double place, double period, double first) {
 }
 
 Button& addHint(Node& parent, std::string name, Rect box, std::string text) {
-    constexpr ButtonStyle strip{CardStyle::flat(theme::scrim), theme::white, 17};
+    constexpr ButtonStyle strip{CardStyle::flat(theme::ink), theme::white, 17};
     return parent.add<Button>(std::move(name), box, strip, std::move(text));
 }
 

@@ -32,6 +32,13 @@ constexpr double starLag = 200;
 constexpr double bonusLag = 300;
 constexpr double leastWayToTop = 330;
 
+// Where it goes then: a star above the climber, a spare anchor beside and above the highest rock.
+constexpr double starLead = 800;
+constexpr int bonusNearest = 100;
+constexpr int bonusFarthest = 180;
+constexpr int bonusLowest = 1000;
+constexpr int bonusHighest = 1500;
+
 constexpr double unitsPerPoint = 10;
 constexpr int starPoints = 25;
 constexpr int mostSpares = 2;
@@ -41,9 +48,18 @@ constexpr Millis missTime = 13 * frameTime;
 
 std::vector<ClimbRock*> addRocks(Node& world) {
     std::vector<ClimbRock*> rocks;
-    for (const Point place : firstRocks)
+    rocks.reserve(firstRocks.size());
+    for (const Point place : firstRocks) {
         rocks.push_back(&world.add<ClimbRock>(numbered("item", rocks.size() + 1), place));
+    }
     return rocks;
+}
+
+ClimbPrize& addStar(Node& world) { return world.add<ClimbPrize>("star", Point{370, 420}, "⭐"); }
+ClimbPrize& addSpare(Node& world) { return world.add<ClimbPrize>("bonus", Point{380, -260}, "⚓"); }
+
+Node& addHint(Node& game) {
+    return scenery::addHint(game, "info", band(668, 42, 36), "Tap to throw the anchor at a rock");
 }
 
 Node& addRope(Node& parent) {
@@ -67,15 +83,10 @@ Node& addAnchor(Node& parent, Point centre) {
 } // namespace
 
 AnchorClimb::AnchorClimb(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, bc{add<Drawing>(
-                                      "bc", bounds(),
-                                      [this](Painter& painter, Rect view) { paintGorge(painter, view, height()); })},
-      world{add("world", Rect{})}, rocks{addRocks(world)}, top{rocks.back()}, star{world.add<ClimbPrize>(
-                                                                                  "star", Point{370, 420}, "⭐")},
-      bonus{world.add<ClimbPrize>("bonus", Point{380, -260}, "⚓")}, rope{addRope(world)},
+    : GameClip{parent, appShell}, bc{addGorge()}, world{add("world", Rect{})}, rocks{addRocks(world)},
+      top{rocks.back()}, star{addStar(world)}, bonus{addSpare(world)}, rope{addRope(world)},
       kotva{addAnchor(world, start)}, climber{world.add("climber", Rect::around(start, climberSize))},
-      hero{climber.add<Hiker>("hero", climber.bounds())}, info{scenery::addHint(*this, "info", band(668, 42, 36),
-                                                                                "Tap to throw the anchor at a rock")} {
+      hero{climber.add<Hiker>("hero", climber.bounds())}, info{addHint(*this)} {
     world.setScale(worldScale);
     addExit("btnPause").onPress([this] { handOver(); });
     addScorePill("counter");
@@ -92,6 +103,10 @@ AnchorClimb::AnchorClimb(Node& parent, AppShell& appShell)
 
     bc.onPress([this] { throwRope(); });
     everyFrame([this] { makeRope(); });
+}
+
+Drawing& AnchorClimb::addGorge() {
+    return add<Drawing>("bc", bounds(), [this](Painter& painter, Rect view) { paintGorge(painter, view, height()); });
 }
 
 double AnchorClimb::height() const { return start.y - climber.centre().y; }
@@ -167,12 +182,12 @@ void AnchorClimb::catchBonus() {
     setSpares(std::min(livesCount + 1, mostSpares));
 }
 
-void AnchorClimb::moveStar() { star.setCentre({random().real(80, 400), climber.centre().y - 800}); }
+void AnchorClimb::moveStar() { star.setCentre({random().real(gorgeLeft, gorgeRight), climber.centre().y - starLead}); }
 
 void AnchorClimb::setPosBonus() {
-    const int aside = random().between(100, 180);
+    const int aside = random().between(bonusNearest, bonusFarthest);
     const double x = random().chance(0.5) ? top->box().x - aside : top->box().right() + aside;
-    bonus.setCentre({std::clamp(x, 80.0, 400.0), top->box().y - random().between(1000, 1500)});
+    bonus.setCentre({std::clamp(x, gorgeLeft, gorgeRight), top->box().y - random().between(bonusLowest, bonusHighest)});
 }
 
 void AnchorClimb::checkLife() {

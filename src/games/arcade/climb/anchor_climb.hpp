@@ -17,6 +17,7 @@ public:
 private:
     enum class Phase { Circling, Flying, Climbing };
 
+    Drawing& addGorge();
     void throwRope();
     void makeRope();
     void checkCollision();

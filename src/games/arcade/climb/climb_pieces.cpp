@@ -21,7 +21,8 @@ constexpr auto rockLooks = std::to_array<RockLook>({
 });
 constexpr std::size_t firstSwayingLook = 2;
 constexpr double rockHeight = 44;
-constexpr double leftmostRock = 80;
+constexpr double leastRise = 310;
+constexpr double greatestRise = 360;
 constexpr double swayReach = 50;
 constexpr Millis swayTime = 1s;
 constexpr Size prizeSize{52, 52};
@@ -33,8 +34,8 @@ ClimbRock::ClimbRock(Node& parent, std::string name, Point topLeft)
 
 void ClimbRock::placeAbove(const ClimbRock& highest) {
     stopSwaying();
-    const double y = highest.position().y - 360 + random().real(0, 50);
-    setPosition({std::max(leftmostRock + random().real(0, 320) - box().width, leftmostRock), y});
+    const double y = highest.position().y - random().real(leastRise, greatestRise);
+    setPosition({std::max(random().real(gorgeLeft, gorgeRight) - box().width, gorgeLeft), y});
     if (random().chance(0.5) && look >= firstSwayingLook) return swayBy(swayReach);
 
     look = std::min(look + 1, rockLooks.size() - 1);
@@ -80,8 +81,8 @@ bool ClimbPrize::take(Millis time, Action placeAnew) {
 void paintGorge(Painter& painter, Rect view, double height) {
     painter.fillRect(view, 0, {Color{0x17558F}, Color{0xA9E0F2}});
     const double sunk = std::min(height / 40, 130.0);
-    scenery::paintMountain(painter, {290, 420 + sunk}, view.bottom(), Color{0x7FB2D3});
-    scenery::paintMountain(painter, {110, 500 + sunk}, view.bottom(), Color{0x659CC2});
+    scenery::paintMountain(painter, {290, 420 + sunk}, view.bottom(), Color{0xA9C6E4});
+    scenery::paintMountain(painter, {110, 500 + sunk}, view.bottom(), Color{0x86A9D0});
     for (const Point cloud : {Point{110, 150}, Point{300, 340}, Point{150, 760}}) {
         const double y = scenery::wrapped(cloud.y + height / 4, view.height + 160, -60);
         scenery::paintCloud(painter, {cloud.x, y}, 104, Color{0xC4DFF0});

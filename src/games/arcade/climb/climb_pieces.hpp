@@ -5,6 +5,10 @@
 
 namespace quorbix {
 
+/// Rocks and prizes are placed between these.
+inline constexpr double gorgeLeft = 80;
+inline constexpr double gorgeRight = 400;
+
 /// A rock gets narrower from look to look, and from its third look on it may sway.
 class ClimbRock : public Node {
 public:

@@ -27,20 +27,15 @@ constexpr Score stopBonus = 25;
 constexpr Millis plungeTime = 500ms;
 constexpr int engineLoops = 999;
 
-constexpr ButtonStyle gauge{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 19};
+/// Keeps the top bar readable over the kerbs.
+constexpr CardStyle barShade = CardStyle::flat(theme::ink.faded(0.85), {0, theme::cardCorner});
 
 } // namespace
 
 /// One try, from the waiting car to its stop or crash.
 class FlickRace::Run : public Node {
 public:
-    Run(Node& parent, FlickRace& race)
-        : Node{parent, "race"}, game{race}, track{add<RaceTrack>(fullTrackWidth * race.rules.trackScale,
-                                                                 race.rules.sea)},
-          origin{carStart + Point{random().real(-1, 1) * race.rules.startSpread, 0}}, car{add<RaceCar>(origin)},
-          tfSpeed{add<Pill>("tf_speed", top_bar::score, Icon{"star"}, gauge)}, info{add<Pill>("info", top_bar::clock,
-                                                                                              Icon{"speed"}, gauge)},
-          notice{scenery::addHint(*this, "tf_notice", band(300, 64, 36), "Flick from below the line\nup the road")} {
+    Run(Node& parent, FlickRace& race) : Node{parent, "race"}, game{race} {
         tfSpeed.setNumber(0);
         info.setNumber(0);
         after(armingTime, [this] {
@@ -107,12 +102,13 @@ private:
     }
 
     FlickRace& game;
-    RaceTrack& track;
-    Point origin;
-    RaceCar& car;
-    Pill& tfSpeed;
-    Pill& info;
-    Node& notice;
+    RaceTrack& track = add<RaceTrack>(fullTrackWidth * game.rules.trackScale, game.rules.sea);
+    Point origin = carStart + Point{random().real(-1, 1) * game.rules.startSpread, 0};
+    RaceCar& car = add<RaceCar>(origin);
+    Node& shade = add<Card>("shade", bounds().topPart(top_bar::height), barShade);
+    Pill& tfSpeed = shade.add<Pill>("tf_speed", top_bar::score, Icon{"star"});
+    Pill& info = shade.add<Pill>("info", top_bar::clock, Icon{"speed"});
+    Node& notice = scenery::addHint(*this, "tf_notice", band(300, 64, 66), "Flick from below the line\nup the road");
 
     Phase phase = Phase::Waiting;
     Millis pressTime{};

@@ -36,6 +36,12 @@ void paintRoad(Painter& painter, Rect road, double scrolled) {
     }
 }
 
+Drawing& addRoad(Node& track, double width, const Point& scrolled) {
+    const Rect place = track.bounds().centred({width, track.bounds().height});
+    return track.add<Drawing>("bc", place,
+                              [&scrolled](Painter& painter, Rect box) { paintRoad(painter, box, scrolled.y); });
+}
+
 void paintStartLine(Painter& painter, Rect line) {
     painter.fillRect(line, 0, theme::white);
     for (int col = 0; col * chequerSide < line.width; ++col) {
@@ -50,13 +56,14 @@ void paintBrakeLights(Painter& painter, Rect glow) {
     }
 }
 
+Node& addBrakeLights(Node& car) {
+    return car.add<Drawing>("lights", Rect{-9, 2, 14, carSize.height - 4}, paintBrakeLights);
+}
+
 } // namespace
 
 RaceTrack::RaceTrack(Node& parent, double roadWidth, Color seaColor)
-    : Node{parent, "track"}, sea{seaColor}, road{add<Drawing>("bc", bounds().centred({roadWidth, bounds().height}),
-                                                              [this](Painter& painter, Rect box) {
-                                                                  paintRoad(painter, box, scrolled.y);
-                                                              })},
+    : Node{parent, "track"}, sea{seaColor}, road{addRoad(*this, roadWidth, scrolled)},
       startMc{add<Drawing>("startMc", Rect{0, 0, roadWidth, 2 * chequerSide}, paintStartLine)} {
     scrollTo({});
 }
@@ -86,9 +93,7 @@ void RaceTrack::paint(Painter& painter) const {
 }
 
 RaceCar::RaceCar(Node& parent, Point centre)
-    : Node{parent, "ball", Rect::around(centre, carSize)}, lights{add<Drawing>("lights",
-                                                                               Rect{-9, 2, 14, carSize.height - 4},
-                                                                               paintBrakeLights)} {
+    : Node{parent, "ball", Rect::around(centre, carSize)}, lights{addBrakeLights(*this)} {
     setRotation(-90);
 }
 
