@@ -62,14 +62,16 @@ TEST(DefinitionQuiz, PerfectRoundClimbsTheTiersAndUsesNoRowTwice) {
     }
 }
 
-TEST(DefinitionQuiz, TopChallengesCanBeWon) {
-    for (const Challenge goal : {Challenge{89, Game::WordQuiz1, 1070, 100}, Challenge{95, Game::Idioms, 615, 100}}) {
+TEST(DefinitionQuiz, TopChallengesAreWonWithNoSecondToSpare) {
+    for (const auto& [goal, questions] :
+         {std::pair{Challenge{89, Game::WordQuiz1, 1070, 100}, 12}, {Challenge{95, Game::Idioms, 615, 100}, 7}}) {
         Player player;
         player.openMenu();
-        player.stage().handle([&] { player.shell().startChallenge(goal); });
+        player.stage().handle([&player, chosen = goal] { player.shell().startChallenge(chosen); });
         player.wait(intro);
-        while (player.shows("tf_text")) {
-            player.wait(900ms);
+        const auto spareSeconds = 90 * questions - goal.target;
+        for (int i = 0; i < questions; ++i) {
+            player.wait(Seconds{(spareSeconds + i) / questions} + 950ms);
             answerRight(player);
         }
         EXPECT_EQ(player.storedNumber("CHALLENGESsss", "score"), goal.reward);
