@@ -4,7 +4,9 @@
 #include "games/wordbuild/card_rules.hpp"
 #include "games/wordbuild/card_table.hpp"
 #include "games/wordbuild/chosen_word.hpp"
-#include "games/wordbuild/word_widgets.hpp"
+#include "games/wordbuild/word_controls.hpp"
+#include "games/wordbuild/word_effects.hpp"
+#include "games/wordbuild/word_line.hpp"
 #include "ui/clock.hpp"
 
 namespace quorbix {

@@ -3,6 +3,8 @@
 #include "games/common/letters.hpp"
 #include "ui/text.hpp"
 
+#include <algorithm>
+
 namespace quorbix {
 
 std::string revealedLetters(Random& random, std::string_view stillOpen, std::size_t count) {

@@ -3,7 +3,8 @@
 
 #include "games/wordbuild/block_columns.hpp"
 #include "games/wordbuild/chosen_word.hpp"
-#include "games/wordbuild/word_widgets.hpp"
+#include "games/wordbuild/word_controls.hpp"
+#include "games/wordbuild/word_line.hpp"
 
 namespace quorbix {
 

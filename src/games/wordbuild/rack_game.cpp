@@ -1,7 +1,7 @@
 #include "games/wordbuild/rack_game.hpp"
 
 #include "games/wordbuild/word_tile.hpp"
-#include "games/wordbuild/word_widgets.hpp"
+#include "games/wordbuild/word_controls.hpp"
 
 #include <fmt/format.h>
 

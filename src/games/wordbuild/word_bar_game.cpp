@@ -16,10 +16,9 @@ constexpr Rect captionsBox = band(136, 28, 20);
 /// A tile of the word's colour multiplies all that stands before it; any other tile counts once. So the order of the
 /// taps matters, and taking a tile back need not restore the value that the word had before it.
 Score runningValue(const WordTally& word) {
-    if (word.movedMatches && word.wasAdded) return word.points * word.combo;
-    if (word.movedMatches)
-        return std::max<Score>(word.valueBefore - (word.combo + 1) * word.movedPoints - word.points, 0);
-    return word.valueBefore + (word.wasAdded ? word.movedPoints : -word.movedPoints);
+    if (!word.movedMatches) return word.valueBefore + (word.wasAdded ? word.movedPoints : -word.movedPoints);
+    if (word.wasAdded) return word.points * word.combo;
+    return std::max<Score>(word.valueBefore - (word.combo + 1) * word.movedPoints - word.points, 0);
 }
 
 } // namespace
@@ -30,8 +29,7 @@ WordBarGame::WordBarGame(Node& parent, AppShell& appShell, WordBar::Settings bar
                                        {longestWord, WordRules::Retap::TakesBackIfLast, runningValue, markTile}},
       backdrop{addBackdrop(add("bc"), colors())}, holder{add("holder")},
       btnHide{add<Button>("btnHide", toolsBox.leftPart(word_controls::toolWidth), buttons::glass, Icon{})},
-      btnSubmit{
-          add<Button>("btnSubmit", top_bar::clock.inset(0, -4), buttons::glass.sized(16), "FINISH", Icon{"flag"})},
+      btnSubmit{addFinishButton(*this, "btnSubmit")},
       mcCombo{add<FlashTag>("mcCombo", boardBox.centre(), 26)}, tfWord{add<Label>(
                                                                     "tf_word", captionsBox.leftPart(104), "",
                                                                     TextStyle{19, theme::white, Align::Left})},

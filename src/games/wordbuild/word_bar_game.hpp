@@ -2,7 +2,8 @@
 #pragma once
 
 #include "games/wordbuild/word_bar.hpp"
-#include "games/wordbuild/word_widgets.hpp"
+#include "games/wordbuild/word_controls.hpp"
+#include "games/wordbuild/word_effects.hpp"
 
 namespace quorbix {
 

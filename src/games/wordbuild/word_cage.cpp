@@ -1,5 +1,7 @@
 #include "games/wordbuild/word_cage.hpp"
 
+#include "ui/panel.hpp"
+
 namespace quorbix {
 
 namespace {
@@ -51,8 +53,7 @@ void WordCage::addButtons() {
     addToolButton(*this, "btnErase", controlsBox.leftPart(word_controls::toolWidth), {"delete"}, [this] { erase(); });
     btnSubmit.onPress([this] { submitWord(); });
 
-    auto& btnScore =
-        add<Button>("btnScore", top_bar::clock.inset(0, -4), buttons::glass.sized(16), "FINISH", Icon{"flag"});
+    auto& btnScore = addFinishButton(*this, "btnScore");
     btnScore.onPress([this] { askToEnd(); });
     btnScore.onEnter([this] { wordLine.setWord("SUBMIT SCORE!"); });
     btnScore.onLeave([this] { showWord(); });

@@ -3,7 +3,9 @@
 
 #include "games/wordbuild/cage_grid.hpp"
 #include "games/wordbuild/chosen_word.hpp"
-#include "games/wordbuild/word_widgets.hpp"
+#include "games/wordbuild/word_controls.hpp"
+#include "games/wordbuild/word_effects.hpp"
+#include "games/wordbuild/word_line.hpp"
 
 namespace quorbix {
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "games/wordbuild/chosen_word.hpp"
-#include "games/wordbuild/word_widgets.hpp"
+#include "games/wordbuild/word_controls.hpp"
+#include "games/wordbuild/word_effects.hpp"
+#include "games/wordbuild/word_line.hpp"
 
 namespace quorbix {
 

@@ -2,6 +2,7 @@
 
 #include "games/common/letters.hpp"
 #include "ui/effects.hpp"
+#include "ui/panel.hpp"
 
 #include <fmt/format.h>
 
@@ -18,54 +19,11 @@ constexpr DealRules firstRow{SavedTower::columnCount, 2, 2, BandLetter::Q, isVow
 /// With no more tiles than this, a skip deals any letters.
 constexpr int lastTiles = 10;
 constexpr Score clearanceBonus = 500;
-constexpr Millis slideTime = 300ms;
 constexpr Millis helpSlideTime = 500ms;
 constexpr double pointsRise = 80;
 constexpr WordBar::Settings bar{.slots = SavedTower::columnCount, .slotWidth = 48, .pulseScale = 1.1};
 
 } // namespace
-
-/// A tile of the tower, locked at first.
-class TowerTile : public WordTile {
-public:
-    TowerTile(Node& parent, Cell place, const GridLayout& grid)
-        : WordTile{parent, fmt::format("t_{}{}", place.row, place.col), grid.box(place), ' ',
-                   randomSuit(parent.random())},
-          cell{place}, mcX{addTakeBackCross(*this, face().centre(), 26)}, top{grid.area.y},
-          lock{add<IconView>("mclock", face().centred({18, 18}), Icon{"lock"}, theme::ink.faded(0.55))} {
-        setBlank(true);
-        setColor(colorOf(suit()).darker(0.3));
-        setLook("locked");
-        onPress([] {}); // keeps the tap from the backdrop, which would clear the word
-    }
-
-    void open(char first, Action onTap) {
-        lock.remove();
-        setLetter(first);
-        setSuit(suit());
-        setBlank(false);
-        onPress(std::move(onTap));
-    }
-
-    /// Falls back into place from the top row, with a new letter and colour.
-    void renew(char next) {
-        setLetter(next);
-        setSuit(randomSuit(random()));
-        animate(slideTime, [this](double share) { setOffset({0, (top - box().y) * (1 - share)}); });
-    }
-
-    static void mark(WordTile& tile, bool isChosen) {
-        tile.setHighlight(isChosen);
-        tile.setBlank(isChosen);
-    }
-
-    const Cell cell;
-    Node& mcX;
-
-private:
-    double top;
-    Node& lock;
-};
 
 WordTower::WordTower(Node& parent, AppShell& appShell)
     : WordBarGame{parent, appShell, bar, TowerTile::mark},

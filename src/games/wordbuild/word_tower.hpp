@@ -2,11 +2,10 @@
 #pragma once
 
 #include "games/wordbuild/saved_tower.hpp"
+#include "games/wordbuild/tower_tile.hpp"
 #include "games/wordbuild/word_bar_game.hpp"
 
 namespace quorbix {
-
-class TowerTile;
 
 class WordTower final : public WordBarGame {
 public:

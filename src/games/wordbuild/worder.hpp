@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/wordbuild/rack_game.hpp"
-#include "games/wordbuild/word_widgets.hpp"
+#include "games/wordbuild/word_effects.hpp"
 
 namespace quorbix {
 

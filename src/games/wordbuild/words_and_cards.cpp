@@ -1,6 +1,7 @@
 #include "games/wordbuild/words_and_cards.hpp"
 
 #include "services/leaderboard.hpp"
+#include "ui/panel.hpp"
 #include "ui/text.hpp"
 
 #include <fmt/format.h>
