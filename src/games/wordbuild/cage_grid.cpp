@@ -12,6 +12,8 @@ constexpr GridLayout grid{{0, 0, 7 * spacer, 11 * spacer}, 7, 11};
 /// The three cells that never hold a tile.
 constexpr Rect perch = grid.box({3, 4}).united(grid.box({3, 6}));
 constexpr int cageSide = 3;
+/// Pale, so that the letter of a half seen tile can still be read on it.
+constexpr CardStyle cageCard{.fill = theme::white, .corners = 12, .outline = theme::ink};
 constexpr double dimmed = 0.5;
 constexpr double previewSide = 108;
 constexpr double previewLift = 15;
@@ -40,8 +42,7 @@ public:
 
 CageGrid::CageGrid(Node& parent, Point topLeft, Handlers gridHandlers)
     : Node{parent, "holder", grid.area.moved(topLeft)}, handlers{std::move(gridHandlers)}, tiles{grid.cols, grid.rows},
-      sablona{add<Card>("sablona", grid.box(0).inset(-spacer - 3),
-                        CardStyle{.fill = theme::ink, .corners = 12, .outline = theme::white})} {
+      sablona{add<Card>("sablona", grid.box(0).inset(-spacer - 3), cageCard)} {
     add<Picture>("parrot", perch.inset(3), "🦜");
     for (const Cell cell : tiles.cells()) {
         if (perch.contains(grid.box(cell).centre())) continue;

@@ -9,6 +9,7 @@ namespace {
 constexpr int jokersABoard = 2;
 constexpr int emptyColumnsToWin = 2;
 constexpr Seconds lastSeconds = 5s;
+constexpr Millis levelMessageTime = 1s;
 constexpr Millis jokerTurnTime = 300ms;
 /// For each card that is left, and for each started step of the time that is left.
 constexpr Score bonusStep = 15;
@@ -17,7 +18,7 @@ constexpr Millis cardBonusPeriod = 150ms;
 constexpr Millis timeBonusPeriod = 40ms;
 
 constexpr double dimSubmit = 0.4;
-constexpr Rect messageBox = band(124, 32);
+constexpr Rect messageBox = band(126, 32);
 constexpr Point tableOrigin{8, 160};
 constexpr Rect jokerBox = word_controls::row.rightPart(80);
 constexpr Rect submitBox = word_controls::middle.leftPart(word_controls::middle.width - 24);
@@ -37,10 +38,8 @@ CardLevel::CardLevel(Node& parent, GameClip& owner, Plan levelPlan, Action onDon
       wordLine{add<WordLine>()}, badge{wordLine.add<Tile>("barva", wordLine.bounds().inset(6).rightPart(56), "")},
       tfCurrent{add<Label>("tf_current", messageBox, "", TextStyle{24, theme::gold})},
       table{add<CardTable>(tableOrigin, plan.cardsUnderTop, [this](WordTile& card) { clickCard(card); })},
-      mcSubmit{addSubmitButton(*this, "mcSubmit", submitBox)}, btnJoker{add<Button>("btnNew", jokerBox, buttons::glass,
-                                                                                    fmt::format("{}X", jokersABoard),
-                                                                                    Icon{"style"})},
-      jokers{jokersABoard} {
+      mcSubmit{addSubmitButton(*this, "mcSubmit", submitBox)},
+      btnJoker{add<Button>("btnNew", jokerBox, buttons::glass, Icon{"style"})}, jokers{jokersABoard} {
     wordLine.tfWord.setName("tf");
     wordLine.tfCurrent.hide();
     wordLine.setPrompt("Tap cards to spell a word");
@@ -49,9 +48,10 @@ CardLevel::CardLevel(Node& parent, GameClip& owner, Plan levelPlan, Action onDon
         if (isPlaying()) eraseWord();
     });
     mcSubmit.onPress([this] { submitWord(); });
+    btnJoker.setText(fmt::format("{}X", jokers));
     btnJoker.onPress([this] { playJoker(); });
     showWord();
-    announce(fmt::format("LEVEL {}", plan.number), 1s);
+    announce(fmt::format("LEVEL {}", plan.number), levelMessageTime);
     every(1s, [this] { countdown(); });
 }
 
@@ -134,6 +134,7 @@ void CardLevel::addTimeBonus() {
         clock.extend(-timeStep);
         if (clock.time() > 0s) return;
         bonusTimer.stop();
+        tfCurrent.setText("");
         done();
     });
 }

@@ -1,7 +1,7 @@
 #include "games/wordbuild/rack_game.hpp"
 
-#include "games/wordbuild/word_tile.hpp"
 #include "games/wordbuild/word_controls.hpp"
+#include "games/wordbuild/word_tile.hpp"
 
 #include <fmt/format.h>
 
@@ -11,30 +11,24 @@ namespace {
 
 constexpr Seconds lastSeconds = 5s;
 constexpr Millis flightTime = 150ms;
-
-Label& addWordList(Node& parent, Rect box) {
-    auto& card = parent.add<Card>("words", box, CardStyle::flat(theme::well));
-    return card.add<Label>("tf_words", card.bounds().inset(14, 18), "Your words will be listed here",
-                           TextStyle::sentence(16, theme::white));
-}
+constexpr Rect wordsBox = band(68, 204, 12);
+constexpr Rect valueBox = band(278, 38);
 
 } // namespace
 
 RackGame::RackGame(Node& parent, AppShell& appShell, Settings rackSettings)
     : GameClip{parent, appShell}, settings{std::move(rackSettings)}, backdrop{addBackdrop(*this, colors())},
-      clock{add<Clock>("tf_limit", settings.time, settings.clockFormat)}, tfWords{addWordList(*this,
-                                                                                              settings.wordsBox)},
-      tfFound{
-          add<Pill>("tf_found", Rect::around({200, settings.wordsBox.y}, {76, 26}), Icon{"done_all"}, buttons::badge)},
-      tfCurrent{add<Label>("tf_current", band(settings.wordsBox.bottom() + 8, 40), "", TextStyle{28, theme::gold})},
+      clock{add<Clock>("tf_limit", settings.time, settings.clockFormat)},
+      foundWords{add<FoundWords>(wordsBox, entry.picture)}, tfCurrent{add<Label>("tf_current", valueBox, "",
+                                                                                 TextStyle{28, theme::gold})},
       rack{add<LetterRack>(randomLetters(random(), settings.deal), settings.layout)}, controls{add("controls")},
-      mcTick{addSubmitButton(controls, "mcTick")}, btnShuffle{controls.add<Button>("btnShuffle", word_controls::right,
-                                                                                   buttons::glass, Icon{"shuffle"})} {
+      mcTick{addSubmitButton(controls, "mcTick")}, btnShuffle{addToolButton(controls, "btnShuffle",
+                                                                            word_controls::right, {"shuffle"},
+                                                                            [this] { shuffle(); })} {
     addScorePill();
-    addToolButton(controls, "btnErase", word_controls::left, {"backspace"}, [this] { eraseWord(); });
+    addToolButton(controls, "btnErase", word_controls::left, {"delete"}, [this] { eraseWord(); });
     mcTick.onPress([this] { submitWord(); });
     setTick(false);
-    tfFound.setNumber(0);
     clock.setVisible(!getRelax());
     clock.onTick([this] {
         if (clock.time() <= lastSeconds) playSound(Sound::Tick);
@@ -65,7 +59,7 @@ void RackGame::tileMoved(LetterRack::Move move) {
     if (move != LetterRack::Move::SentHome) judgeWord();
 }
 
-bool RackGame::wasFound() const { return std::ranges::count(foundWords, rack.word()) > 0; }
+bool RackGame::wasFound() const { return foundWords.contains(rack.word()); }
 
 bool RackGame::isNewWord() const { return checkWord(library().dictionary(), rack.word()) && !wasFound(); }
 
@@ -87,11 +81,7 @@ void RackGame::setTick(bool isLit) {
 
 void RackGame::acceptWord() {
     addScore(wordScore());
-    foundWords.push_back(rack.word());
-    tfFound.setNumber(std::ssize(foundWords));
-    const auto newest = foundWords.rbegin();
-    const auto listed = std::min(settings.wordsListed, std::ssize(foundWords));
-    tfWords.setText(fmt::format("{}", fmt::join(newest, newest + listed, "   ")));
+    foundWords.append(rack.word(), wordScore());
 }
 
 void RackGame::eraseWord() {

@@ -3,6 +3,7 @@
 
 #include "games/common/letter_rack.hpp"
 #include "games/common/letters.hpp"
+#include "games/wordbuild/found_words.hpp"
 #include "shell/game_clip.hpp"
 #include "ui/clock.hpp"
 
@@ -20,8 +21,6 @@ protected:
         Score (*lengthPoints)(Score length);
         Sound addSound;
         double dimTick;
-        Rect wordsBox;
-        std::ptrdiff_t wordsListed;
         LetterRack::Layout layout;
     };
 
@@ -37,6 +36,7 @@ protected:
     bool isNewWord() const;
     Score wordScore() const;
 
+    virtual void shuffle() { rack.shuffle(); }
     /// The word on the slots has changed.
     virtual void wordJudged() = 0;
     /// Called only for a valid word that is new.
@@ -45,14 +45,12 @@ protected:
     const Settings settings;
     Card& backdrop;
     Clock& clock;
-    Label& tfWords;
-    Pill& tfFound;
+    FoundWords& foundWords;
     Label& tfCurrent;
     LetterRack& rack;
     Node& controls;
     Button& mcTick;
     Button& btnShuffle;
-    std::vector<std::string> foundWords;
 
 private:
     void addCross(std::size_t tileNumber);

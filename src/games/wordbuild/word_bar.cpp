@@ -12,6 +12,8 @@ constexpr double slotHeight = 52;
 constexpr double barHeight = 64;
 constexpr double barRim = 4;
 constexpr double riseHeight = 24;
+constexpr Size comboSize{26, 20};
+constexpr ButtonStyle comboStyle{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 12};
 constexpr Millis riseTime = 300ms;
 constexpr Millis pulseTime = 300ms;
 } // namespace
@@ -51,8 +53,8 @@ void WordBar::addSlot(const WordTile& chosen) {
         add<WordTile>(numbered("c", slots.size() + 1), place.moved({0, riseHeight}), chosen.letter(), chosen.suit());
     tile.showPoints(true);
     tile.tween({.y = place.y}, riseTime);
-    const ButtonStyle style{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 13};
-    slots.push_back({&tile, &tile.add<Button>("tf_combo", Rect{place.width - 26, -10, 26, 22}, style, "")});
+    const Rect corner = Rect::around({place.width - comboSize.width / 2, 0}, comboSize);
+    slots.push_back({&tile, &tile.add<Button>("tf_combo", corner, comboStyle, "")});
 }
 
 void WordBar::setAccepted(bool isAccepted) {

@@ -29,10 +29,8 @@ WordBarGame::WordBarGame(Node& parent, AppShell& appShell, WordBar::Settings bar
                                        {longestWord, WordRules::Retap::TakesBackIfLast, runningValue, markTile}},
       backdrop{addBackdrop(add("bc"), colors())}, holder{add("holder")},
       btnHide{add<Button>("btnHide", toolsBox.leftPart(word_controls::toolWidth), buttons::glass, Icon{})},
-      btnSubmit{addFinishButton(*this, "btnSubmit")},
-      mcCombo{add<FlashTag>("mcCombo", boardBox.centre(), 26)}, tfWord{add<Label>(
-                                                                    "tf_word", captionsBox.leftPart(104), "",
-                                                                    TextStyle{19, theme::white, Align::Left})},
+      btnSubmit{addFinishButton(*this, "btnSubmit")}, mcCombo{add<FlashTag>("mcCombo", boardBox.centre(), 26)},
+      tfWord{add<Label>("tf_word", captionsBox.leftPart(104), "", TextStyle{19, theme::white, Align::Left})},
       tfScore{add<Label>("tf_score", captionsBox.rightPart(96), "", TextStyle{24, theme::gold, Align::Right})},
       mcWord{add<WordBar>(barCentre, barSettings, [this] { word.isValid() ? submitWord() : clearWord(); })},
       mcCurrent{add<FlashTag>("mcCurrent", barCentre)} {

@@ -40,6 +40,7 @@ WordCage::WordCage(Node& parent, AppShell& appShell)
     wordLine.tfCurrent.setName("tf_tempscore");
     addScorePill();
     addButtons();
+    holder.raise(); // its preview reaches over the top bar
     showWord();
     allowSoon();
     openCurtain(*this);

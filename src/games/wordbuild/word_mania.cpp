@@ -26,6 +26,7 @@ constexpr Color usedColor{0x7A1F28};
 constexpr Rect countsBox = band(62, 28, 20);
 constexpr Rect lineBox = band(94, 56, 12);
 constexpr GridLayout grid{band(160, 422, 10), 5, 5};
+constexpr int tileCount = grid.cols * grid.rows;
 constexpr Rect toolsBox = band(592, 46, 12);
 
 void markTile(WordTile& tile, bool isChosen) {
@@ -67,6 +68,7 @@ WordMania::WordMania(Node& parent, AppShell& appShell)
       refreshes{refreshesAGame}, origLimit{firstLimit} {
     // Dark enough for the colours of all the letters.
     wordLine.setCardStyle(CardStyle::flat(theme::ink.darker(0.4)));
+    for (int i = 0; i < tileCount; ++i) addSocket(backdrop, grid.box(i).inset(1), theme::well.faded(0.6));
     clock.setVisible(!getRelax());
     addScorePill();
     addButtons();
@@ -90,7 +92,7 @@ void WordMania::addButtons() {
 void WordMania::startLevel() {
     board.replace(add("board"));
     letters.clear();
-    for (int i = 0; i < grid.cols * grid.rows; ++i) {
+    for (int i = 0; i < tileCount; ++i) {
         const char letter = getLetteren(random(), BandLetter::E);
         auto& tile = board->add<WordTile>("letter", grid.box(i).inset(-3), letter, random().pick(suits));
         markTile(tile, false);
@@ -189,9 +191,12 @@ void WordMania::countdown() {
 }
 
 void WordMania::pauseGame() {
-    const Rect place = grid.area.united(word_controls::row).inset(-2);
-    auto& overlay = add<Button>("mcEnd", place, ButtonStyle{CardStyle::flat(theme::paper), theme::ink, 26},
-                                "TAP TO RESUME", Icon{"play_arrow"});
+    const Rect place = grid.area.united(word_controls::row).inset(-1);
+    auto& overlay = add<Card>("mcEnd", place, CardStyle::flat(theme::paper));
+    const Rect middle = overlay.bounds().centred({260, 210});
+    overlay.add<Picture>("picture", middle.topPart(68), entry.picture);
+    overlay.add<Label>("title", middle.centred({middle.width, 40}), "PAUSED", TextStyle{26});
+    overlay.add<Button>("resume", middle.bottomPart(56), buttons::primary.sized(20), "RESUME", Icon{"play_arrow"});
     overlay.onPress([&overlay] { overlay.remove(); });
     mcEnd = overlay;
 }

@@ -16,6 +16,7 @@ private:
     void wordJudged() override;
     void submitWord() override;
 
+    Label& prompt;
     /// What is said of the word on the slots: that it can be sent, or was found before.
     Ref<Button> verdict;
 };

@@ -1,6 +1,6 @@
 #include "games/wordbuild/worder.hpp"
 
-#include "ui/effects.hpp"
+#include "ui/layout.hpp"
 
 #include <fmt/format.h>
 
@@ -24,38 +24,17 @@ constexpr Millis bannerTime = 800ms;
 constexpr Millis noticeTime = 1200ms;
 
 constexpr Point bannerCentre{196, 131};
-constexpr Rect slotsBox = band(322, 74, 6);
-constexpr Point noticeCentre{200, 432};
-constexpr Rect homesBox = band(470, 74, 6);
-constexpr Rect switchBox = band(578, 50, 12);
-constexpr double markSide = 18;
+constexpr Rect slotsBox = band(320, 78, 10);
+constexpr Point noticeCentre{200, 424};
+constexpr Rect homesBox = band(450, 78, 10);
+constexpr Rect gaugesBox = band(540, 32, 12);
+constexpr Rect switchBox = band(586, 48, 12);
+
+constexpr TileMarks::Look usedLook{"mcUsed", {"check"}, theme::right, 0.28, "USED", gaugesBox.leftPart(156)};
+constexpr TileMarks::Look firstLook{"mcFirst", {"star"},        theme::actionLip,
+                                    0.72,      "FIRST LETTERS", gaugesBox.rightPart(212)};
 
 } // namespace
-
-Worder::Marks::Marks(LetterRack& rack, const std::string& name, Icon icon, Color color, double shareOfWidth)
-    : given(rack.size()) {
-    for (std::size_t number = 0; number < rack.size(); ++number) {
-        Tile& tile = rack.tile(number);
-        const Rect place = Rect::around({tile.box().width * shareOfWidth, 13}, {markSide, markSide});
-        signs.push_back(&tile.add<IconView>(name, place, icon, color));
-        signs.back()->hide();
-    }
-}
-
-bool Worder::Marks::give(std::size_t tile) {
-    if (given.at(tile)) return false;
-    given[tile] = true;
-    signs[tile]->show();
-    popIn(*signs[tile]);
-    return true;
-}
-
-bool Worder::Marks::collectIfComplete() {
-    if (std::ranges::count(given, false) > 0) return false;
-    given.flip();
-    for (Node* sign : signs) sign->hide();
-    return true;
-}
 
 RackGame::Settings Worder::rules() {
     return {.deal = {.letters = longestWord, .leastVowels = 3, .mostVowels = 3},
@@ -64,27 +43,17 @@ RackGame::Settings Worder::rules() {
             .lengthPoints = [](Score length) { return length * length; },
             .addSound = Sound::ChainSound,
             .dimTick = 0.3,
-            .wordsBox = band(92, 176, 12),
-            .wordsListed = 26,
             .layout = {.homes = rowOf(longestWord, homesBox, 0), .slots = rowOf(longestWord, slotsBox, 0)}};
 }
 
 Worder::Worder(Node& parent, AppShell& appShell)
-    : RackGame{parent, appShell, rules()}, options{shell.store("worder")}, used{rack,
-                                                                                "mcUsed",
-                                                                                {"check"},
-                                                                                theme::right,
-                                                                                0.28},
-      firstLetters{rack, "mcFirst", {"star"}, theme::actionLip, 0.72}, found{add<FlashTag>("found", noticeCentre, 18)} {
+    : RackGame{parent, appShell, rules()}, options{shell.store("worder")}, used{*this, rack, usedLook},
+      firstLetters{*this, rack, firstLook}, found{add<FlashTag>("found", noticeCentre, 18)} {
     if (!options.has("clearing")) options.set("clearing", clearingOn);
     options.set("marks", 1);
 
     addExit("btnQuit").onRelease([this] { handOver(); });
     addClearSwitch();
-    btnShuffle.onPress([this] {
-        playSound(Sound::PlaceSound, 1, 0, placeSoundStart);
-        rack.shuffle();
-    });
     clock.onTimeUp([this] { handOver(); });
     startClock();
 
@@ -101,6 +70,11 @@ void Worder::addClearSwitch() {
             options.set("clearing", on ? clearingOn : clearingOff);
             options.flush();
         });
+}
+
+void Worder::shuffle() {
+    playSound(Sound::PlaceSound, 1, 0, placeSoundStart);
+    RackGame::shuffle();
 }
 
 void Worder::wordJudged() {

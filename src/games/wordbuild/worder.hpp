@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/wordbuild/rack_game.hpp"
+#include "games/wordbuild/tile_marks.hpp"
 #include "games/wordbuild/word_effects.hpp"
 
 namespace quorbix {
@@ -11,24 +12,10 @@ public:
     Worder(Node& parent, AppShell& appShell);
 
 private:
-    /// One kind of mark, which each tile may bear.
-    class Marks {
-    public:
-        Marks(LetterRack& rack, const std::string& name, Icon icon, Color color, double shareOfWidth);
-
-        /// False if the tile bears the mark already.
-        bool give(std::size_t tile);
-        /// Takes the marks away if every tile has one, and tells so.
-        bool collectIfComplete();
-
-    private:
-        std::vector<Node*> signs;
-        std::vector<bool> given;
-    };
-
     static Settings rules();
 
     void addClearSwitch();
+    void shuffle() override;
     void wordJudged() override;
     void submitWord() override;
     void markTiles();
@@ -36,8 +23,8 @@ private:
     bool clearsWords() const;
 
     Store& options;
-    Marks used;
-    Marks firstLetters;
+    TileMarks used;
+    TileMarks firstLetters;
     FlashTag& found;
     Ref<Node> banner;
 };

@@ -13,6 +13,7 @@ namespace {
 constexpr Seconds levelTime = 150s;
 constexpr Seconds attackTime = 120s;
 constexpr Millis introTime = 1275ms;
+constexpr Rect feltBox = band(125, 517, 0);
 constexpr int saveSlots = 12;
 constexpr std::string_view savedKey = "saved1";
 /// Its columns could not be played down in the time by far, so a higher level in the store is damage.
@@ -87,6 +88,7 @@ void WordsAndCards::startPlay() {
     btnQuit.remove();
     addExit().onRelease([this] { showPauseDialog(); });
     addScorePill();
+    add<Card>("felt", feltBox, CardStyle::flat(theme::spelling, 0));
     dealLevel(mode == Mode::Levels ? levelTime : attackTime);
 }
 

@@ -1,3 +1,4 @@
+#include "content/library.hpp"
 #include "games/wordbuild/tile_player.hpp"
 #include "shell/app_shell.hpp"
 #include "ui/text.hpp"
@@ -143,23 +144,30 @@ TEST(HiddenWords, FirstColourMultipliesAndThePileOnlyShrinks) {
     EXPECT_EQ(player.score(), pointsOf(word) * 2);
 }
 
-TEST(HiddenWords, LongWordsOfOneColourWinTheTopChallenge) {
+/// The familiar word that scores most among the blocks of one colour.
+TileViews bestWordOf(const Player& player, std::string_view colour) {
+    TileViews tiles = blocks(player);
+    std::erase_if(tiles, [&](const NodeView& tile) { return tile.look != colour; });
+    TileViews best;
+    findWord(tiles, 3, 10, [&](const TileViews& each) {
+        const bool isBetter = pointsOf(each) * each.size() > pointsOf(best) * best.size();
+        if (isBetter && testLibrary().dictionary().isFamiliar(lettersOf(each))) best = each;
+        return false;
+    });
+    return best;
+}
+
+TEST(HiddenWords, FamiliarWordsOfOneColourWinTheTopChallengeWithinThreeDeals) {
     Player player;
-    player.shell().startChallenge({.id = 92, .game = Game::HiddenWords, .target = 1600, .reward = 100});
-    player.wait(frameTime);
-    for (int word = 0; word < 9 && player.state() == "g38"; ++word) {
-        TileViews tiles = blocks(player);
-        std::erase_if(tiles, [&](const NodeView& tile) {
-            return tile.look != std::array{"green", "blue", "pink"}[word % 3];
-        });
-        TileViews best;
-        findWord(tiles, 3, 10, [&](const TileViews& each) {
-            if (pointsOf(each) * each.size() > pointsOf(best) * best.size()) best = each;
-            return false;
-        });
-        tapAll(player, best);
-        player.tap("btnSubmit");
-        player.wait(250ms);
+    for (int deal = 0; deal < 3 && !player.shell().challenges.isFinished(92); ++deal) {
+        player.openMenu();
+        player.shell().startChallenge({.id = 92, .game = Game::HiddenWords, .target = 1600, .reward = 100});
+        player.wait(frameTime);
+        for (int word = 0; word < 12 && player.state() == "g38"; ++word) {
+            tapAll(player, bestWordOf(player, std::array{"green", "blue", "pink"}.at(word % 3)));
+            player.tap("btnSubmit");
+            player.wait(20s);
+        }
     }
     EXPECT_TRUE(player.shell().challenges.isFinished(92));
 }

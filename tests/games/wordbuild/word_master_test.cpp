@@ -6,7 +6,7 @@
 namespace quorbix {
 namespace {
 
-constexpr Millis countIn = 1850ms;
+constexpr Millis countIn = 1825ms;
 
 std::string fourLetterWord(const Player& player) { return wordsFrom(rackLetters(player), 4, 4).at(0); }
 
@@ -35,6 +35,27 @@ TEST(WordMaster, WordScoresOnceAndAddsThreeSeconds) {
     EXPECT_TRUE(player.shows("found"));
     EXPECT_EQ(player.text("tf_score"), points);
     EXPECT_EQ(player.text("tf_found"), "1");
+}
+
+TEST(WordMaster, SheetKeepsTheNewestWordsAndRefusesThoseThatLeftIt) {
+    Player player{Game::WordMaster, {.relax = true}};
+    player.wait(countIn);
+    std::vector<std::string> words = wordsFrom(rackLetters(player), 3, 8);
+    ASSERT_GE(words.size(), 30U);
+    words.resize(30);
+    for (const std::string& word : words) {
+        layWord(player, word);
+        player.tap("cc");
+        player.wait(250ms);
+    }
+    const std::vector<NodeView> chips = player.nodes("list/word");
+    EXPECT_LT(chips.size(), words.size());
+    EXPECT_EQ(player.nodes("word/letters").at(0).text, words.back());
+    for (const NodeView& chip : chips) EXPECT_EQ(chip.box.united(player.node("words").box), player.node("words").box);
+    EXPECT_THAT(player.cutTexts(), testing::IsEmpty());
+
+    layWord(player, words.front());
+    EXPECT_TRUE(player.shows("found"));
 }
 
 TEST(WordMaster, WordOnTheSlotsCountsWhenTimeRunsOut) {

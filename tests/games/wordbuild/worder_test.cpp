@@ -42,6 +42,7 @@ TEST(Worder, EveryKindOfBonusComesOnTopOfTheWords) {
             used.clear();
         }
         EXPECT_EQ(player.nodes("mcUsed").size(), used.size());
+        EXPECT_TRUE(player.showsText("USED " + std::to_string(used.size()) + "/8"));
     }
     EXPECT_FALSE(player.shows("mcFirst"));
     player.wait(200s);
