@@ -17,8 +17,9 @@ constexpr double columnSpread = 400;
 constexpr double flightHeight = 100;
 constexpr Millis flightTime = 500ms;
 constexpr Millis turnTime = 200ms;
+constexpr Millis sweepTime = 150ms;
 constexpr Color letterColor{0x222222};
-constexpr Color backColor{0x2B3A67};
+constexpr CardStyle backStyle{.fill = Color{0x2B3A67}, .corners = theme::tileCorner, .outline = theme::tile};
 
 } // namespace
 
@@ -26,10 +27,7 @@ constexpr Color backColor{0x2B3A67};
 class LetterCard : public WordTile {
 public:
     LetterCard(Node& parent, std::string name, Rect box)
-        : WordTile{parent, std::move(name), box, 'O'}, blocker{add<Card>("blocker", face(),
-                                                                         CardStyle{.fill = backColor,
-                                                                                   .corners = theme::tileCorner,
-                                                                                   .outline = theme::tile})} {
+        : WordTile{parent, std::move(name), box, 'O'}, blocker{add<Card>("blocker", face(), backStyle)} {
         blocker.add<IconView>("icon", blocker.bounds().centred({20, 20}), Icon{"diamond"}, theme::white.faded(0.3));
         turnDown();
     }
@@ -118,7 +116,7 @@ int CardTable::sweepRow() {
     int swept = 0;
     for (Column& column : columns) {
         if (column.empty() || column.size() < tallest) continue;
-        vanish(*column.back(), 150ms);
+        vanish(*column.back(), sweepTime);
         column.pop_back();
         ++swept;
     }

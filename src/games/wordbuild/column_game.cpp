@@ -19,13 +19,16 @@ Label& addSubmitHint(Node& parent, Rect box) {
 
 ColumnGame::ColumnGame(Node& parent, AppShell& appShell, const Settings& settings)
     : GameClip{parent, appShell}, word{library().dictionary(), settings.word}, backdrop{addBackdrop(*this, colors())},
-      wordLine{add<WordLine>()}, columns{add<BlockColumns>(boardBox, settings.headroom,
-                                                           [this](WordTile& block) { choose(block); })},
+      wordLine{add<WordLine>()}, columns{addColumns(settings.headroom)},
       submitHint{addSubmitHint(*this, settings.submitBox)}, btnSubmit{addSubmitButton(*this, "btnSubmit",
                                                                                       settings.submitBox)} {
     shell.stopAllSounds();
     btnSubmit.onPress([this] { submitWord(); });
     ColumnGame::showWord();
+}
+
+BlockColumns& ColumnGame::addColumns(double headroom) {
+    return add<BlockColumns>(boardBox, headroom, [this](WordTile& block) { choose(block); });
 }
 
 void ColumnGame::choose(WordTile& block) {

@@ -31,6 +31,7 @@ protected:
     BlockColumns& columns;
 
 private:
+    BlockColumns& addColumns(double headroom);
     void choose(WordTile& block);
     void submitWord();
 

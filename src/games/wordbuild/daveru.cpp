@@ -13,6 +13,8 @@ constexpr Score clearanceBonus = 150;
 constexpr Millis fadeTime = 500ms;
 constexpr Millis closingTime = 500ms;
 constexpr double flightHeight = 150;
+/// Of the combo and record tags from the middle of the board.
+constexpr Point tagOffset{0, 60};
 constexpr WordBar::Settings bar{.slots = 9, .slotWidth = 40, .pulseScale = 0.9 / 0.83};
 constexpr auto backdrops =
     std::to_array<BackdropLook>({{theme::wordBuilding, {"wb_sunny"}}, {theme::shell, {"waves"}}});
@@ -31,9 +33,9 @@ Daveru::Daveru(Node& parent, AppShell& appShell)
     : WordBarGame{parent, appShell, bar, markTile}, map{side, side},
       tfBest{add<Label>("tf_best", toolsBox.inset(word_controls::toolStep, 0), "WORD RECORD: 0",
                         TextStyle{19, theme::white})},
-      tfCombo{add<FlashTag>("tf_combo", boardBox.centre() - Point{0, 60})}, tfRecord{add<FlashTag>(
-                                                                                "tf_record",
-                                                                                boardBox.centre() + Point{0, 60}, 19)} {
+      tfCombo{add<FlashTag>("tf_combo", boardBox.centre() - tagOffset)}, tfRecord{add<FlashTag>(
+                                                                             "tf_record", boardBox.centre() + tagOffset,
+                                                                             19)} {
     addButtons();
     deal();
     showPoints(false);

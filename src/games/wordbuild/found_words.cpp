@@ -64,7 +64,8 @@ Card& FoundWords::addChip(const Entry& entry, bool isNewest) {
     const double pointsWidth = textWidth(*this, points, {pointsStyle.size}) + 4;
     const Rect place{0, 0, wordWidth + pointsWidth + 2 * chipPadding, chipHeight};
 
-    auto& chip = list.add<Card>("word", place, CardStyle::raised(isNewest ? theme::yellowTile : theme::white, theme::tileCorner));
+    auto& chip = list.add<Card>("word", place,
+                                CardStyle::raised(isNewest ? theme::yellowTile : theme::white, theme::tileCorner));
     const Rect room = chip.face().inset(chipPadding, 0);
     chip.add<Label>("letters", room.leftPart(wordWidth), entry.word, wordStyle);
     chip.add<Label>("points", room.rightPart(pointsWidth), points, pointsStyle);

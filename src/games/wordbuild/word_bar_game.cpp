@@ -12,6 +12,10 @@ constexpr std::size_t longestWord = 9;
 constexpr Millis shrinkTime = 300ms;
 constexpr Point barCentre{200, 100};
 constexpr Rect captionsBox = band(136, 28, 20);
+constexpr Rect wordBox = captionsBox.leftPart(104);
+constexpr Rect valueBox = captionsBox.rightPart(96);
+constexpr TextStyle wordStyle{19, theme::white, Align::Left};
+constexpr TextStyle valueStyle{24, theme::gold, Align::Right};
 
 /// A tile of the word's colour multiplies all that stands before it; any other tile counts once. So the order of the
 /// taps matters, and taking a tile back need not restore the value that the word had before it.
@@ -30,8 +34,7 @@ WordBarGame::WordBarGame(Node& parent, AppShell& appShell, WordBar::Settings bar
       backdrop{addBackdrop(add("bc"), colors())}, holder{add("holder")},
       btnHide{add<Button>("btnHide", toolsBox.leftPart(word_controls::toolWidth), buttons::glass, Icon{})},
       btnSubmit{addFinishButton(*this, "btnSubmit")}, mcCombo{add<FlashTag>("mcCombo", boardBox.centre(), 26)},
-      tfWord{add<Label>("tf_word", captionsBox.leftPart(104), "", TextStyle{19, theme::white, Align::Left})},
-      tfScore{add<Label>("tf_score", captionsBox.rightPart(96), "", TextStyle{24, theme::gold, Align::Right})},
+      tfWord{add<Label>("tf_word", wordBox, "", wordStyle)}, tfScore{add<Label>("tf_score", valueBox, "", valueStyle)},
       mcWord{add<WordBar>(barCentre, barSettings, [this] { word.isValid() ? submitWord() : clearWord(); })},
       mcCurrent{add<FlashTag>("mcCurrent", barCentre)} {
     backdrop.parent()->onPress([this] { clearWord(); });

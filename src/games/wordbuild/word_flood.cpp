@@ -13,6 +13,7 @@ constexpr Millis speedUp = 15ms;
 /// A period of this length or less shrinks no further.
 constexpr Millis fastPeriod = 800ms;
 constexpr Millis noticeTime = 500ms;
+constexpr Millis waterTime = 200ms;
 
 constexpr Rect tankBox = band(128, 510, 12);
 constexpr GridLayout grid{tankBox.inset(6), 5, 7};
@@ -75,7 +76,7 @@ void WordFlood::setLetter() {
 
 void WordFlood::showWaterLevel() {
     const auto empty = std::ranges::count_if(blocks, [](const Slot& slot) { return !slot.tile; });
-    water.tween({.y = tankBox.height * static_cast<double>(empty) / slotCount}, 200ms);
+    water.tween({.y = tankBox.height * static_cast<double>(empty) / slotCount}, waterTime);
 }
 
 void WordFlood::typeLetter(WordTile& tile) {

@@ -12,6 +12,8 @@ constexpr int startRows = 2;
 constexpr int extraBlocksAWord = 2;
 constexpr int mostPluses = 2;
 
+/// The strip above the top line.
+constexpr double dangerHeight = 38;
 constexpr Rect scoreBox = top_bar::middle.leftPart(164);
 constexpr Rect backdropSwitchBox = top_bar::mute.moved({-52, 0});
 constexpr Rect saveBox = top_bar::mute.moved({-104, 0});
@@ -34,12 +36,9 @@ WordGram::WordGram(Node& parent, AppShell& appShell)
     : ColumnGame{parent,
                  appShell,
                  {.word = {longestWord, WordRules::Retap::TakesBackIfLikeLast, valueOf, markBlock},
-                  .headroom = 38,
+                  .headroom = dangerHeight,
                   .submitBox = submitBox}},
-      tfScore{add<Pill>("tf_score", scoreBox)}, btnSave{addToolButton(*this, "btnSave", saveBox, {"save"}, [this] {
-          save(true);
-          leaveToMenu();
-      })} {
+      tfScore{add<Pill>("tf_score", scoreBox)}, btnSave{add<Button>("btnSave", saveBox, buttons::glass, Icon{"save"})} {
     addButtons();
     showScore();
 
@@ -63,6 +62,10 @@ void WordGram::addButtons() {
     addExit().onRelease([this] { handOver(); });
     addBackdropSwitch(*this, "iconBc", backdropSwitchBox, backdrop, backdrops);
     btnSave.hide();
+    btnSave.onPress([this] {
+        save(true);
+        leaveToMenu();
+    });
 
     addToolButton(*this, "btnErase", left, {"delete"}, [this] {
         playSound(Sound::clickSound);

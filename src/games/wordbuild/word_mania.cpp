@@ -29,6 +29,11 @@ constexpr GridLayout grid{band(160, 422, 10), 5, 5};
 constexpr int tileCount = grid.cols * grid.rows;
 constexpr Rect toolsBox = band(592, 46, 12);
 
+/// One of the three texts that share the line above the word.
+Label& addCount(Node& parent, std::string name, std::size_t third, TextStyle style) {
+    return parent.add<Label>(std::move(name), rowOf(3, countsBox, 6).at(third), "", style);
+}
+
 void markTile(WordTile& tile, bool isChosen) {
     tile.setScale(isChosen ? chosenScale : tileScale);
     tile.showPoints(!isChosen);
@@ -58,12 +63,12 @@ Color inkOf(TileSuit suit) {
 
 WordMania::WordMania(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, word{library().dictionary(), rules}, backdrop{addBackdrop(*this, colors())},
-      clock{add<Clock>("tf_time", firstLimit)}, tfLevel{add<Label>("tf_level", countsBox.leftPart(116), "",
-                                                                   TextStyle{19, theme::white, Align::Left})},
-      tfCombo{add<Label>("tf_combo", countsBox.centred({116, 28}), "", TextStyle{19, theme::gold})},
-      tfCount{add<Label>("tf_count", countsBox.rightPart(116), "", TextStyle{19, theme::white, Align::Right})},
-      wordLine{add<WordLine>(lineBox)}, btnSubmit{addSubmitButton(*this, "btnSubmit")},
-      info{btnSubmit.add<FlashTag>("info", btnSubmit.face().centre(), 22)},
+      clock{add<Clock>("tf_time", firstLimit)},
+      tfLevel{addCount(*this, "tf_level", 0, {19, theme::white, Align::Left})}, tfCombo{addCount(*this, "tf_combo", 1,
+                                                                                                 {19, theme::gold})},
+      tfCount{addCount(*this, "tf_count", 2, {19, theme::white, Align::Right})}, wordLine{add<WordLine>(lineBox)},
+      btnSubmit{addSubmitButton(*this, "btnSubmit")}, info{btnSubmit.add<FlashTag>("info", btnSubmit.face().centre(),
+                                                                                   22)},
       btnRefresh{add<Button>("btnRefresh", rowOf(3, toolsBox, 8)[0], buttons::glass.sized(16), "", Icon{"refresh"})},
       refreshes{refreshesAGame}, origLimit{firstLimit} {
     // Dark enough for the colours of all the letters.

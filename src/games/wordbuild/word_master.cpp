@@ -76,7 +76,7 @@ void WordMaster::wordJudged() {
 
 void WordMaster::submitWord() {
     playSound(Sound::Closed, 3);
-    floatPoints(*this, tfCurrent.centre(), wordScore());
+    floatPoints(*this, trayBox.centre(), wordScore());
     acceptWord();
     clock.extend(timeForAWord);
     eraseWord();

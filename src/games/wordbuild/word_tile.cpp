@@ -44,16 +44,16 @@ Color colorOf(TileSuit suit) { return lookOf(suit).color; }
 TileSuit randomSuit(Random& random) { return static_cast<TileSuit>(random.between(1, 4)); }
 
 WordTile::WordTile(Node& parent, std::string name, Rect box, char firstLetter, TileSuit firstSuit)
-    : Tile{parent, std::move(name), box, {}}, shape{add<Drawing>(
-                                                  "suit", shapeBox,
-                                                  [this](Painter& painter, Rect room) {
-                                                      const Color color = colorOf(ownSuit);
-                                                      painter.fillPath(shapeOf(ownSuit, room.inset(0.5)),
-                                                                       isHighlighted ? color : color.darker(darkShade));
-                                                  })},
-      ownLetter{firstLetter}, ownSuit{firstSuit} {
+    : Tile{parent, std::move(name), box, {}}, shape{addShape()}, ownLetter{firstLetter}, ownSuit{firstSuit} {
     showFace();
     showColor();
+}
+
+Drawing& WordTile::addShape() {
+    return add<Drawing>("suit", shapeBox, [this](Painter& painter, Rect room) {
+        const Color color = colorOf(ownSuit);
+        painter.fillPath(shapeOf(ownSuit, room.inset(0.5)), isHighlighted ? color : color.darker(darkShade));
+    });
 }
 
 int WordTile::points() const { return getPoints(ownLetter); }

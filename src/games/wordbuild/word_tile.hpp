@@ -32,6 +32,7 @@ public:
     void setHighlight(bool on);
 
 private:
+    Drawing& addShape();
     void showFace();
     void showColor();
 
