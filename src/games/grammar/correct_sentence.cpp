@@ -1,12 +1,12 @@
 #include "games/grammar/correct_sentence.hpp"
 
 #include "games/common/deck.hpp"
-#include "games/grammar/lasting_mark.hpp"
+#include "games/grammar/sentence_card.hpp"
 #include "shell/game_clip.hpp"
 #include "ui/clock.hpp"
+#include "ui/effects.hpp"
 #include "ui/layout.hpp"
 #include "ui/lives_row.hpp"
-#include "ui/text.hpp"
 
 #include <fmt/format.h>
 
@@ -28,9 +28,8 @@ constexpr Millis fadeInTime = 500ms;
 constexpr double headerHeight = 196;
 constexpr Rect levelBox = Rect::around({200, 118}, {76, 26});
 constexpr Rect captionBox = band(140, 40);
-constexpr Rect optionsArea = band(226, 392);
-constexpr double optionGap = 28;
-constexpr ButtonStyle optionStyle = buttons::plain.sized(24);
+constexpr Rect optionsArea = band(216, 406);
+constexpr double optionGap = 16;
 constexpr Rect nextBox = band(640, 64);
 
 class CorrectSentence final : public GameClip {
@@ -67,9 +66,8 @@ private:
         correct = random().index(options.size());
         allow = false;
         for (std::size_t slot = 0; slot < options.size(); ++slot) {
-            auto& option = question->add<Button>(numbered("o", slot + 1), places[slot], optionStyle,
-                                                 row[slot == correct ? Corrected : Faulty]);
-            option.nameCaption("tf_word");
+            auto& option =
+                question->add<SentenceCard>(slot + 1, places[slot], row[slot == correct ? Corrected : Faulty]);
             option.onPress([this, slot] { chooseOption(slot); });
             option.setAlpha(0);
             option.tween({.alpha = 1}, fadeInTime, Ease::Linear, [this] { allow = true; });
@@ -86,8 +84,8 @@ private:
         isRight ? playSound(Sound::ComboSound, 3) : playSound(Sound::wrong);
         if (!isRight && !getRelax() && !hearts.decreaseLife()) return handOver();
 
-        showVerdict(*options[slot], isRight);
-        if (!getRelax()) floatPoints(*question, {330, options[slot]->box().y + 30}, gain);
+        showVerdict(slot, isRight);
+        if (!getRelax()) floatPoints(*question, {330, options[slot]->box().y + 60}, gain);
         const bool isLast = level == maxLevels;
         question
             ->add<Button>("btnNext", nextBox, buttons::primary, isLast ? "FINISH" : "NEXT",
@@ -95,16 +93,14 @@ private:
             .onPress([this] { goNext(); });
     }
 
-    void showVerdict(Button& chosen, bool isRight) {
+    void showVerdict(std::size_t chosen, bool isRight) {
         const Color color = isRight ? theme::right : theme::wrong;
         mcTimer->setCardStyle(CardStyle::flat(color, theme::pillCorner));
         mcTimer->setIcon({isRight ? "check" : "close"});
         mcTimer->setLook(isRight ? "right" : "wrong");
-        chosen.setStyle((isRight ? buttons::right : buttons::wrong).sized(optionStyle.textSize));
-        if (!isRight) shake(chosen);
+        if (!isRight) shake(*options[chosen]);
         for (std::size_t slot = 0; slot < options.size(); ++slot) {
-            const Rect box = options[slot]->box();
-            addLastingMark(*question, numbered("t", slot + 1), {box.centre().x, box.y + 2}, slot == correct);
+            options[slot]->showVerdict(slot == correct, slot == chosen, *options[1 - slot]);
         }
     }
 
@@ -116,7 +112,7 @@ private:
     // The question in play
     Ref<Node> question;
     Ref<Clock> mcTimer;
-    std::array<Button*, 2> options{};
+    std::array<SentenceCard*, 2> options{};
     std::size_t correct = 0;
     bool allow = false;
 };

@@ -1,4 +1,5 @@
 #include "content/library.hpp"
+#include "games/grammar/sentence_card.hpp"
 #include "support/quiz_player.hpp"
 
 #include <gmock/gmock.h>
@@ -52,6 +53,19 @@ TEST(GrammarTest, RelaxAsksAllTenWhateverTheAnswers) {
         player.tap("btnNext");
     }
     EXPECT_EQ(player.state(), "over");
+}
+
+TEST(GrammarTest, VerdictPointsAtTheWordsThatDiffer) {
+    struct Case {
+        std::string_view sentence, other, marked;
+    };
+    for (const Case& use :
+         {Case{"She likes tea.", "She like tea.", "likes"}, Case{"Where is he now?", "Where he is now?", "is he"},
+          Case{"I saw two mice.", "I saw two mouses.", "mice."}, Case{"He is doctor.", "He is a doctor.", "is doctor."},
+          Case{"We had had enough.", "We had enough.", "had"}, Case{"is raining.", "It is raining.", "is"}}) {
+        const auto [from, to] = differingWords(use.sentence, use.other);
+        EXPECT_EQ(use.sentence.substr(from, to - from), use.marked);
+    }
 }
 
 TEST(GrammarTest, SentencesAreAllDifferentAndFitAtFullSize) {
