@@ -16,19 +16,19 @@ constexpr double lineEnd = 385;
 constexpr double tileCorner = 7;
 constexpr double tileRim = 1;
 constexpr double letterSize = 22;
+constexpr Color hiddenColor{0x000000, 0.36};
+constexpr Millis waveTime = 300ms;
 
 bool hasKey(char character) { return character >= 'A' && character <= 'Z'; }
 
 } // namespace
 
 GuessTile::GuessTile(Node& parent, std::string name, Rect box, char character)
-    : Card{parent, std::move(name), box,
-           CardStyle::flat(hasKey(character) ? theme::ink.faded(0.42) : transparent, tileCorner).withInset(tileRim)},
-      letter{character}, tfLetter{add<Label>("tf_letter", face().moved({0, -1}), "",
-                                             TextStyle{letterSize, theme::white})},
-      hidden{hasKey(character)} {
-    if (!hidden) tfLetter.setText(std::string{letter});
-    setLook(hidden ? "hidden" : "shown");
+    : Card{parent, std::move(name), box, CardStyle::flat(hiddenColor, tileCorner).withInset(tileRim)},
+      letter{character}, tfLetter{add<Label>("tf_letter", face().moved({0, -1}), "", TextStyle{letterSize})} {
+    setLook("hidden");
+    // On a tile of its own, a sign cannot be taken for the gap between two words.
+    if (!hasKey(letter)) wear(theme::tile, "shown");
 }
 
 void GuessTile::uncover() {
@@ -37,7 +37,6 @@ void GuessTile::uncover() {
 }
 
 void GuessTile::close() {
-    if (!hasKey(letter)) return;
     if (!hidden) return wear(theme::greenTile, "found");
     wear(theme::ink, "missed");
     tfLetter.setColor(theme::white);
@@ -47,7 +46,6 @@ void GuessTile::wear(Color color, std::string look) {
     hidden = false;
     setCardStyle(CardStyle::raised(color, tileCorner).withInset(tileRim));
     tfLetter.setText(std::string{letter});
-    tfLetter.setColor(theme::ink);
     setLook(std::move(look));
 }
 
@@ -93,6 +91,12 @@ bool GuessBoard::isSolved() const { return std::ranges::none_of(all, &GuessTile:
 
 void GuessBoard::showJokeComplete() {
     for (GuessTile* tile : all) tile->close();
+}
+
+void GuessBoard::celebrate() {
+    for (std::ptrdiff_t place = 0; GuessTile * tile : all) {
+        tile->after(waveTime * place++ / std::ssize(all), [tile] { pop(*tile); });
+    }
 }
 
 } // namespace quorbix

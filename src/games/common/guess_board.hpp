@@ -22,7 +22,7 @@ private:
     void wear(Color color, std::string look);
 
     Label& tfLetter;
-    bool hidden;
+    bool hidden = true;
 };
 
 class GuessBoard : public Node {
@@ -41,6 +41,8 @@ public:
     bool uncover(char capital);
     bool isSolved() const;
     void showJokeComplete();
+    /// A wave runs through the tiles.
+    void celebrate();
 
     const std::vector<GuessTile*>& tiles() const { return all; }
 

@@ -1,6 +1,5 @@
 #include "games/common/letter_guess_engine.hpp"
 
-#include "services/store_links.hpp"
 #include "ui/effects.hpp"
 #include "ui/layout.hpp"
 
@@ -18,18 +17,6 @@ constexpr Rect shareBox = top_bar::clock.inset(0, -4);
 /// From the middle of the stage, which puts the bonus past its right edge.
 constexpr double bonusSlide = 215;
 constexpr Millis bonusSlideTime = 200ms;
-
-// On the panel that replaces the keys
-constexpr Rect headingBox = band(16, 44, 76);
-constexpr Rect onlyButtonBox = band(88, 84);
-constexpr Rect firstButtonBox = band(70, 64);
-constexpr Rect moreBox = band(146, 48);
-
-void addStars(Node& panel) {
-    const Rect line = headingBox.inset(-headingBox.height, 0);
-    popIn(panel.add<IconView>("star", line.leftPart(line.height), Icon{"star"}, theme::action));
-    popIn(panel.add<IconView>("star2", line.rightPart(line.height), Icon{"star"}, theme::action));
-}
 
 } // namespace
 
@@ -56,7 +43,8 @@ void LetterGuessEngine::showJoke() {
     view.replace(add("item"));
     tfRound = view->add<Label>("tf_round", roundBox, roundText(level), TextStyle{15, theme::white});
     holder = view->add<GuessBoard>(item.hidden, rules.board);
-    addLives(item);
+    life = view->add<CountedLives>(item.hearts, item.lives);
+    life->setVisible(!isRelaxed());
     addKeyboard();
 
     clock = view->add<Clock>(std::string{rules.clockName}, rules.limit, rules.clockFormat);
@@ -65,30 +53,18 @@ void LetterGuessEngine::showJoke() {
     itemShown();
 }
 
-void LetterGuessEngine::addLives(const Item& item) {
-    life = view->add<LivesRow>(item.hearts, top_bar::lives, 1);
-    life->setName("life");
-    life->setLives(item.lives);
-    life->setVisible(!isRelaxed());
-    const Rect countBox{life->heart(item.hearts - 1).box().right() + 6, 0, 30, top_bar::lives.height};
-    tfLives = life->add<Label>("tf_lives", countBox, "", TextStyle{19, theme::white, Align::Left});
-    tfLives->setNumber(item.lives);
-}
-
 void LetterGuessEngine::addKeyboard() {
-    const auto onLetter = [this](char letter) { writeChar(static_cast<Keyboard&>(*keyb).key(letter), letter); };
-    auto& keys = view->add<Keyboard>(onLetter, Keyboard::standardBox, rules.charkeys);
-    keys.setName("keyb");
-    Button& blank = keys.addBlankKey();
+    const auto onLetter = [this](char letter) { writeChar(keyb->key(letter), letter); };
+    keyb = view->add<Keyboard>(onLetter, Keyboard::standardBox, rules.charkeys);
+    keyb->setName("keyb");
+    Button& blank = keyb->addBlankKey();
     blank.onPress([this, &blank] { writeChar(blank, noLetter); });
-    keyb = keys;
 }
 
-Card& LetterGuessEngine::addClue(std::string name, Rect box, std::string text, double textSize) {
+Label& LetterGuessEngine::addClue(std::string name, Rect box, std::string text, double textSize) {
     auto& card = view->add<Card>("clue", box, CardStyle::flat(theme::white));
-    card.add<Label>(std::move(name), card.bounds().inset(16, 12), std::move(text),
-                    TextStyle{.size = textSize, .wraps = true});
-    return card;
+    return card.add<Label>(std::move(name), card.bounds().inset(16, 12), std::move(text),
+                           TextStyle{.size = textSize, .wraps = true});
 }
 
 void LetterGuessEngine::writeChar(Button& key, char letter) {
@@ -102,8 +78,7 @@ void LetterGuessEngine::writeChar(Button& key, char letter) {
 void LetterGuessEngine::miss() {
     missed();
     shake(*holder);
-    if (!isRelaxed()) life->decreaseLife();
-    tfLives->setNumber(life->lives());
+    if (!isRelaxed()) life->loseLife();
     if (clock->time() <= rules.missTime) return endGame(Failure::Time);
     if (life->lives() == 0) return endGame(Failure::Lives);
     clock->extend(-rules.missTime);
@@ -111,42 +86,28 @@ void LetterGuessEngine::miss() {
 
 void LetterGuessEngine::checkComplete() {
     if (!holder->isSolved()) return;
-    if (isLastItem()) {
-        closeItem(&Occasions::lastSolved, "ALL SOLVED!");
-    } else {
-        closeItem(&Occasions::solved, "SOLVED!");
-    }
+    closeItem(isLastItem() ? Outcome::LastSolved : Outcome::Solved);
+    holder->celebrate();
     solved();
 }
 
 void LetterGuessEngine::endGame(Failure cause) {
-    closeItem(&Occasions::failed, cause == Failure::Time ? "OUT OF TIME" : "OUT OF LIVES");
+    closeItem(cause == Failure::Time ? Outcome::OutOfTime : Outcome::OutOfLives);
     failed(cause);
 }
 
-void LetterGuessEngine::closeItem(bool Occasions::*outcome, std::string heading) {
+void LetterGuessEngine::closeItem(Outcome outcome) {
     clock->stop();
     life->dropWarning();
     holder->showJokeComplete();
 
-    Card& panel = keyb.replace(view->add<Card>("keyb", keyb->box(), keyb->cardStyle()));
-    const Color ink = outcome == &Occasions::failed ? theme::wrong : theme::right;
-    popIn(panel.add<Label>("heading", headingBox, std::move(heading), TextStyle{28, ink}));
-    if (rules.stars.*outcome) addStars(panel);
-
-    const bool offersMore = rules.moreGames.*outcome;
-    if (offersMore) initMore(shell, panel.add<Button>("btnMore", moreBox, buttons::plain, "MORE GAMES", Icon{"apps"}));
-    const Rect box = offersMore ? firstButtonBox : onlyButtonBox;
-    if (outcome == &Occasions::solved) {
-        panel.add<Button>("btnNext", box, buttons::primary, "NEXT", Icon{"arrow_forward"}).onPress([this] {
-            showNext();
-        });
-        return;
+    auto& panel = view->add<GuessResultPanel>(*keyb, shell, outcome, rules.panel);
+    keyb.remove();
+    if (outcome == Outcome::Solved) {
+        panel.addNext().onPress([this] { showNext(); });
+    } else {
+        panel.addSubmit(isRelaxed() ? "END GAME" : "FINISH").onPress([this] { handOver(); });
     }
-    auto& btnSubmit =
-        panel.add<Button>("btnSubmit", box, buttons::primary, isRelaxed() ? "END GAME" : "FINISH", Icon{"flag"});
-    btnSubmit.nameCaption("tf");
-    btnSubmit.onPress([this] { handOver(); });
 }
 
 void LetterGuessEngine::award(Score gain) {

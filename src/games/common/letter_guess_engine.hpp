@@ -2,23 +2,17 @@
 // A game says what is hidden, and what hits, misses and solved items are worth.
 #pragma once
 
+#include "games/common/counted_lives.hpp"
 #include "games/common/guess_board.hpp"
+#include "games/common/guess_result_panel.hpp"
 #include "shell/game_clip.hpp"
 #include "ui/clock.hpp"
 #include "ui/keyboard.hpp"
-#include "ui/lives_row.hpp"
 
 namespace quorbix {
 
 class LetterGuessEngine : public GameClip {
 protected:
-    /// After which items the panel that replaces the keys has a certain part.
-    struct Occasions {
-        bool solved = false;
-        bool lastSolved = false;
-        bool failed = false;
-    };
-
     struct Rules {
         int maxLevels = 8;
         Seconds limit = 300s;
@@ -30,8 +24,7 @@ protected:
         GuessBoard::Layout board;
         std::string_view charkeys = Keyboard::alphabeticalKeys;
         double spentKeyAlpha = 0.2;
-        Occasions stars;
-        Occasions moreGames;
+        GuessResultPanel::Extras panel;
     };
 
     struct Item {
@@ -68,7 +61,7 @@ protected:
     /// Puts a word in place of the clock's time.
     void showOnClock(std::string word);
     /// A white card with a text, for what the player has to go by.
-    Card& addClue(std::string name, Rect box, std::string text, double textSize);
+    Label& addClue(std::string name, Rect box, std::string text, double textSize);
 
     std::string roundText(int number) const;
     bool isLastItem() const { return level == rules.maxLevels; }
@@ -82,20 +75,20 @@ protected:
     Ref<Node> view;
     Ref<GuessBoard> holder;
     Ref<Clock> clock;
-    Ref<LivesRow> life;
+    Ref<CountedLives> life;
     Ref<Label> tfRound;
 
 private:
-    void addLives(const Item& item);
+    using Outcome = GuessResultPanel::Outcome;
+
     void addKeyboard();
     void writeChar(Button& key, char letter);
     void miss();
     void endGame(Failure cause);
-    void closeItem(bool Occasions::*outcome, std::string heading);
+    void closeItem(Outcome outcome);
 
     Pill& tfScore;
-    Ref<Label> tfLives;
-    Ref<Card> keyb;
+    Ref<Keyboard> keyb; ///< while the item is open
 };
 
 } // namespace quorbix

@@ -1,7 +1,7 @@
 #include "games/grammar/irregular_verbs.hpp"
 
+#include "games/common/counted_lives.hpp"
 #include "games/grammar/typed_forms.hpp"
-#include "ui/effects.hpp"
 #include "ui/layout.hpp"
 
 namespace quorbix {
@@ -15,7 +15,6 @@ constexpr Score wrongCost = 5;
 /// The forms asked for, which follow the base form in a row.
 constexpr std::array formNames{"PAST SIMPLE", "PAST PARTICIPLE"};
 
-constexpr Rect livesBox = top_bar::lives.centred({80, 30});
 constexpr Rect boxesArea = band(270, 158);
 
 class IrregularVerbs final : public TypedForms {
@@ -28,9 +27,8 @@ public:
                       .limit = 180s,
                       .laterBonus = 60,
                       .charkeys = Keyboard::alphabeticalKeys}},
-          tfLives{add<Pill>("tf_lives", livesBox, Icon{"favorite"})} {
-        tfLives.setNumber(lives);
-        tfLives.setVisible(!getRelax());
+          life{add<CountedLives>(livesAtStart, livesAtStart)} {
+        life.setVisible(!getRelax());
         start();
     }
 
@@ -81,10 +79,8 @@ private:
     }
 
     void loseLives(int count) {
-        lives = std::max(lives - count, 0);
-        tfLives.setNumber(lives);
-        shake(tfLives);
-        if (lives > 0) return;
+        for (int lost = 0; lost < count; ++lost) life.loseLife();
+        if (life.lives() > 0) return;
         shell.g86_finished = true;
         playSound(Sound::endSound);
         setFace(Face::End);
@@ -97,8 +93,7 @@ private:
         playSound(Sound::clickSound);
     }
 
-    Pill& tfLives;
-    int lives = livesAtStart;
+    CountedLives& life;
     std::array<FormBox*, formNames.size()> forms{};
     Ref<Label> cc; ///< points a newcomer to the second box
 };

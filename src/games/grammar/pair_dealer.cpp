@@ -1,5 +1,6 @@
 #include "games/grammar/pair_dealer.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quorbix {

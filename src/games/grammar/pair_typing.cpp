@@ -23,8 +23,10 @@ constexpr Score lastWordPoints = 200;
 constexpr Millis introTime = 750ms;
 constexpr Millis longBannerTime = 41 * frameTime;
 
-constexpr Rect questionBox = band(132, 150);
-constexpr Rect boardArea = band(296, 200, 15);
+constexpr Rect questionBox = band(132, 170);
+constexpr double questionSize = 34;
+constexpr double widestQuestion = questionBox.width - 2 * theme::margin;
+constexpr Rect boardArea = band(312, 190, 15);
 
 class PairTyping final : public LetterGuessEngine {
 public:
@@ -34,7 +36,7 @@ public:
                             {.limit = 180s,
                              .heedsRelax = false,
                              .board = {.area = boardArea, .largestScale = 1.4, .scaleStep = 0.05},
-                             .moreGames = {.solved = true, .lastSolved = true, .failed = true}}},
+                             .panel = {.moreGames = {.solved = true, .lastSolved = true, .failed = true}}}},
           relation{wordRelation}, rows{library().table(relation.table), random()} {
         showMute(false);
         playIntro(introTime, [this] { showJoke(); });
@@ -47,8 +49,21 @@ private:
     }
 
     void itemShown() override {
-        addClue("tf_text", questionBox, fmt::format("{} OF '{}' IS?", relation.noun, toUpper(row[Word])), 28);
+        addQuestion();
         view->add<RoundBanner>(roundText(level), longBannerTime);
+    }
+
+    /// The label is cut to the longer half of the question, so that it breaks into two even lines.
+    void addQuestion() {
+        const std::string lead = fmt::format("{} OF ", relation.noun);
+        const std::string word = fmt::format("'{}'", toUpper(row[Word]));
+        const std::string rest = word + " IS?";
+        const double width =
+            std::max(textWidth(*this, lead, {questionSize}), textWidth(*this, rest + " ", {questionSize}));
+        const double fit = std::min(1.0, widestQuestion / width);
+        Label& label = addClue("tf_text", questionBox, "", questionSize * fit);
+        label.setBox(label.box().centred({width * fit, label.box().height}));
+        label.setText(lead + rest, {{lead.size(), lead.size() + word.size(), colors().top}});
     }
 
     void hit() override {

@@ -12,6 +12,10 @@ namespace {
 
 constexpr Score solvedPoints = 50;
 constexpr Score lastItemPoints = 450;
+constexpr int fewestJokeLives = 2;
+constexpr int mostJokeLives = 3;
+constexpr int absentLettersWithoutLife = 3;
+constexpr int livesPerName = 6;
 
 constexpr Rect sceneBox = band(142, 136);
 constexpr Rect captionBox = band(292, 34);
@@ -32,13 +36,18 @@ int jokeLives(std::string_view joke) {
     const std::string capitals = toUpper(joke);
     const auto isAbsent = [&](char letter) { return capitals.find(letter) == std::string::npos; };
     const auto absent = static_cast<int>(std::ranges::count_if(Keyboard::alphabeticalKeys, isAbsent));
-    return std::clamp(absent - 3, 2, 3);
+    return std::clamp(absent - absentLettersWithoutLife, fewestJokeLives, mostJokeLives);
 }
 
-int nameLives(std::string_view /*name*/) { return 6; }
+int nameLives(std::string_view /*name*/) { return livesPerName; }
 
 constexpr Subject names(std::string_view table, std::string_view picture, std::string_view caption) {
-    return {table, 8, nameLives, {.area = band(340, 130), .largestScale = 1.4}, false, picture, caption};
+    return {.table = table,
+            .maxLevels = 8,
+            .livesFor = nameLives,
+            .board = {.area = band(340, 130), .largestScale = 1.4},
+            .picture = picture,
+            .caption = caption};
 }
 
 constexpr Subject jokes{
@@ -51,8 +60,7 @@ public:
                             appShell,
                             {.maxLevels = hidden.maxLevels,
                              .board = hidden.board,
-                             .stars = {.solved = true},
-                             .moreGames = {.lastSolved = true, .failed = true}}},
+                             .panel = {.stars = {.solved = true}, .moreGames = {.lastSolved = true, .failed = true}}}},
           subject{hidden}, texts{library().column(subject.table), random()} {
         if (!subject.picture.empty()) addScene();
         showJoke();

@@ -23,6 +23,8 @@ constexpr Score solvedPoints = 50;
 constexpr Score lastRiddlePoints = 100;
 
 constexpr Rect riddleBox = band(128, 180);
+/// A long riddle is set smaller.
+constexpr double riddleSize = 24;
 constexpr Rect boardArea = band(318, 152, 20);
 constexpr Rect hintOfferBox = band(474, 28);
 
@@ -35,7 +37,7 @@ public:
                              .clockRuns = false,
                              .heedsRelax = false,
                              .board = {.area = boardArea, .largestScale = 1.3},
-                             .stars = {.solved = true, .lastSolved = true}}},
+                             .panel = {.stars = {.solved = true, .lastSolved = true}}}},
           rows{library().table("guessing/riddles"), random()} {
         showJoke();
     }
@@ -54,11 +56,12 @@ private:
             view->add<Label>("hintOffer", hintOfferBox, fmt::format("Tap a hidden tile for a hint (-{})", hintCost),
                              TextStyle::sentence(16, theme::white));
         for (GuessTile* tile : holder->tiles()) tile->onPress([this, tile] { showHint(*tile); });
-        maskUntilBannerEnds(addClue("tf_guess", riddleBox, toUpper(row[Riddle]), 20));
+        addClue("tf_guess", riddleBox, toUpper(row[Riddle]), riddleSize);
+        maskUntilBannerEnds();
     }
 
-    void maskUntilBannerEnds(Card& clue) {
-        auto& maska = clue.add<Card>("maska", clue.bounds(), CardStyle::flat(colors().bottom));
+    void maskUntilBannerEnds() {
+        auto& maska = view->add<Card>("maska", riddleBox, CardStyle::flat(colors().bottom));
         maska.add<Picture>("picture", maska.bounds().centred({70, 70}), entry.picture);
         showMute(false);
         const auto hideMask = [this, &maska] {

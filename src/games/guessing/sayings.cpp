@@ -3,6 +3,7 @@
 #include "games/common/deck.hpp"
 #include "games/common/letter_guess_engine.hpp"
 #include "ui/banners.hpp"
+#include "ui/effects.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 
@@ -25,6 +26,7 @@ constexpr Millis pause = 750ms;
 constexpr Rect boardArea = band(142, 300, 6);
 constexpr double sourceGap = 15;
 constexpr double sourceHeight = 28;
+constexpr Rect pausePictureBox = Rect::around({stageBox.centre().x, 236}, {70, 70});
 
 class Sayings final : public LetterGuessEngine {
 public:
@@ -40,7 +42,7 @@ public:
                              .board = {.area = boardArea, .wordSpacer = 10},
                              .charkeys = Keyboard::standardKeys,
                              .spentKeyAlpha = 0,
-                             .stars = {.solved = true}}},
+                             .panel = {.stars = {.solved = true}}}},
           sourceLead{lead}, rows{library().table(table), random()} {
         showMute(false);
         playIntro(pause, [this] { showJoke(); });
@@ -90,6 +92,7 @@ private:
         showMute(false);
         Node& interval = add("pause");
         interval.makeCover();
+        popIn(interval.add<Picture>("picture", pausePictureBox, entry.picture));
         interval.add<RoundBanner>(roundText(level + 1), pause, [this, &interval] {
             interval.remove();
             showJoke();
