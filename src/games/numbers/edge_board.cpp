@@ -1,5 +1,7 @@
 #include "games/numbers/edge_board.hpp"
 
+#include "ui/tile.hpp"
+
 #include <fmt/format.h>
 
 namespace quorbix {
@@ -7,6 +9,8 @@ namespace quorbix {
 namespace {
 
 constexpr int side = 7;
+constexpr int smallestNumber = 2;
+constexpr int largestNumber = 10;
 constexpr Millis entryTime = 500ms;
 constexpr Millis openingTime = 200ms;
 
@@ -22,10 +26,12 @@ EdgeBoard::EdgeBoard(Node& parent, Rect box, const std::function<void(NumberTile
     : Node{parent, "holder", box}, grid{side, side} {
     const GridLayout layout{bounds(), side, side};
     for (const Cell cell : grid.cells()) {
+        addSocket(*this, layout.box(cell));
         Card& cover = addCover(*this, layout.box(cell));
         auto& tile = add<NumberTile>(fmt::format("t_{}{}", cell.row + 1, cell.col + 1), layout.box(cell),
                                      random().between(1, NumberTile::colorCount));
-        tile.setNumber(random().between(2, 10));
+        tile.setNumber(random().between(smallestNumber, largestNumber));
+        tile.nameRing("carka");
         tile.onPress([this, cell, &tile, onTile] {
             if (grid.at(cell)->isPlayable) onTile(tile);
         });

@@ -11,10 +11,12 @@ constexpr Seconds gameTime = 120s;
 constexpr std::size_t smallestGroup = 3;
 constexpr int largestNumber = 8;
 constexpr Score formulaPoints = 25;
+constexpr Millis popupTime = 1s;
 constexpr Millis rightEffectTime = 19 * frameTime;
 
 constexpr GridLayout boardLayout{band(318, 385, 7.5), 7, 7};
 constexpr Rect formulaBox = band(84, 184);
+constexpr Point markPlace{formulaBox.centre().x, formulaBox.y + 14};
 constexpr Rect popupBox = band(272, 38).centred({96, 38});
 constexpr DebrisThrow debrisThrow{.leastRise = 8, .mostRise = 16, .sideways = 6, .gravity = 3, .floor = 700};
 
@@ -31,15 +33,13 @@ Label& addHint(Node& parent) {
 
 FormulaCrush::FormulaCrush(Node& parent, AppShell& appShell)
     : NumberClip{parent, appShell}, clock{add<Clock>("tf_time", getRelax() ? 0s : gameTime, Clock::Format::TimeText)},
-      hint{addHint(*this)}, slots{add<FormulaSlots>(formulaBox)}, mcWrong{add<AnswerMark>(
-                                                                      Point{formulaBox.centre().x, formulaBox.y + 14},
-                                                                      "mcWrong")} {
+      hint{addHint(*this)}, slots{add<FormulaSlots>(formulaBox)}, mcWrong{add<AnswerMark>(markPlace, "mcWrong")} {
     addExit().onPress([this] { handOver(); });
     addScorePill();
     slots.hide();
     slots.onPress([this] { erase(); });
     clock.onTimeUp([this] { handOver(); });
-    countInBoard(boardLayout.area, [this] { initGame(); });
+    countInBoard(boardLayout, [this] { initGame(); });
 }
 
 void FormulaCrush::initGame() {
@@ -134,7 +134,7 @@ void FormulaCrush::scorePoints(Score gain) {
     Pill& popup = mcScore.replace(add<Pill>("tf_wordscore", popupBox, Icon{}, buttons::badge.sized(24)));
     popup.setName("mcScore");
     popup.setText(numbered("+", gain));
-    popup.tween({.alpha = 0}, 1s, Ease::Linear, [&popup] { popup.remove(); });
+    popup.tween({.alpha = 0}, popupTime, Ease::Linear, [&popup] { popup.remove(); });
 }
 
 } // namespace quorbix

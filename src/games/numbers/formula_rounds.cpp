@@ -17,9 +17,13 @@ FormulaRounds::FormulaRounds(Node& parent, AppShell& appShell, const Rules& game
       odpocet{add<AnswerMark>(Point{taskBox.centre().x, taskBox.bottom()}, "odpocet")} {
     addScorePill("tf_c");
     task.hide(); // or the countdown would read as the first task
+    Card& place = add<Card>("place", taskBox, CardStyle::flat(theme::well));
     clock.onTimeUp([this] { handOver(); });
     const Action tick = [this] { playSound(Sound::Tick); };
-    add<StartCountdown>(taskBox.centre(), rules.countdown, tick, [this] { launchGame(); });
+    add<StartCountdown>(taskBox.centre(), rules.countdown, tick, [this, &place] {
+        place.remove();
+        launchGame();
+    });
 }
 
 Label& FormulaRounds::addSlidingText(Card& holder, std::string name, Rect box, TextStyle style) {

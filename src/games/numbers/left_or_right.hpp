@@ -16,9 +16,9 @@ private:
     void addRows();
     void dealRow(Node& row);
     void press(Node& row, bool isTrue);
-    void reward(Point place);
+    void reward();
     /// False if that was the last life.
-    bool punish(Point place);
+    bool punish();
     void letRowsFall();
 
     Clock& clock;

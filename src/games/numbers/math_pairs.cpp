@@ -17,20 +17,26 @@ constexpr Score pairPoints = 10;
 constexpr Score missCost = 5;
 constexpr Score levelPoints = 25;
 
-constexpr Rect levelBox{40, 66, 96, 26};
+constexpr double chosenAlpha = 0.3;
+
 constexpr double paperTop = 104;
-constexpr Rect columnBox = band(118, 588, 40);
+constexpr Rect columnBox = band(120, 588);
 constexpr double spacer = 7;
 constexpr double cardTextSize = 32;
+constexpr CardStyle placeStyle{.fill = theme::tile, .outline = theme::paperLip};
+constexpr ButtonStyle traceStyle{CardStyle::flat(Color{0xDFF1DC}), theme::right, 24};
+
+std::vector<Rect> cardPlaces() { return columnOf(2 * pairsInALevel, columnBox, spacer); }
 
 } // namespace
 
 MathPairs::MathPairs(Node& parent, AppShell& appShell)
     : NumberClip{parent, appShell}, clock{add<Clock>("tf_time", gameTime)}, hearts{addHearts("h")},
-      tfScore{add<Pill>("tf_score", top_bar::score, Icon{}, buttons::pill.sized(17))},
-      tfLevel{add<Pill>("tf_level", levelBox, Icon{}, buttons::badge)}, holder{add<CardPairs>(pairRules())} {
-    // On paper, the faint card that is chosen can still be read.
-    holder.add<Card>("paper", bounds().bottomPart(bounds().height - paperTop), CardStyle::flat(theme::paper, 0));
+      tfScore{add<Pill>("tf_score", top_bar::score, Icon{}, buttons::pill.sized(17))}, tfLevel{addBadge("tf_level")} {
+    addPaper(paperTop); // on paper, the faint card that is chosen can still be read
+    for (const Rect place : cardPlaces()) add<Card>("place", place, placeStyle);
+    traces = add("traces");
+    holder = add<CardPairs>(pairRules());
     addExit().onPress([this] { getRelax() ? leaveToMenu() : handOver(); });
     clock.onTick([this] { warnOfEnd(clock, Sound::Tick); });
     clock.onTimeUp([this] { handOver(); });
@@ -40,14 +46,19 @@ MathPairs::MathPairs(Node& parent, AppShell& appShell)
     }
     showStanding();
     const Action beep = [this] { playSound(Sound::combo, 2); };
-    add<StartCountdown>(bounds().centre(), countdown, beep, [this] { start(); });
+    add<StartCountdown>(columnBox.centre(), countdown, beep, [this] { start(); });
 }
 
 CardPairs::Rules MathPairs::pairRules() {
     return {
-        .selectedAlpha = 0.3,
+        .selectedAlpha = chosenAlpha,
         .onRight = [this](PairCard&, PairCard& second) { judge(true, second); },
         .onWrong = [this](PairCard&, PairCard& second) { judge(false, second); },
+        .onRemoved =
+            [this](PairCard& first, PairCard& second) {
+                leaveTrace(first);
+                leaveTrace(second);
+            },
         .onCleared = [this] { nextLevel(); },
     };
 }
@@ -59,11 +70,11 @@ void MathPairs::start() {
 }
 
 void MathPairs::dealLevel() {
-    const std::vector<Rect> places = columnOf(2 * pairsInALevel, columnBox, spacer);
+    const std::vector<Rect> places = cardPlaces();
     auto place = places.begin();
     // A card's value is its id, so any two cards of equal value make a pair.
     const auto dealCard = [&](std::string text, int value, Color color) {
-        popIn(holder.deal(*place++, {.text = std::move(text), .id = value, .color = color, .textSize = cardTextSize}));
+        popIn(holder->deal(*place++, {.text = std::move(text), .id = value, .color = color, .textSize = cardTextSize}));
     };
 
     const OperandRange range{1, maxNumber + level};
@@ -78,15 +89,20 @@ void MathPairs::dealLevel() {
 
 void MathPairs::nextLevel() {
     ++level;
+    traces->removeChildren();
     dealLevel();
-    award(levelPoints, levelBox.centre() + Point{0, 70});
+    award(levelPoints, {columnBox.centre().x, columnBox.y + 20});
     showStanding();
     pop(tfLevel);
 }
 
+void MathPairs::leaveTrace(const PairCard& paired) {
+    traces->add<Button>("trace", paired.box(), traceStyle, paired.text(), Icon{"check"});
+}
+
 void MathPairs::judge(bool isPair, const PairCard& second) {
     playSound(isPair ? Sound::SuccessSound : Sound::combo);
-    award(isPair ? pairPoints : -missCost, {columnBox.x, second.centre().y});
+    award(isPair ? pairPoints : -missCost, {columnBox.x + 44, second.centre().y});
     showStanding();
     if (!isPair && !getRelax() && !hearts.decreaseLife()) handOver();
 }

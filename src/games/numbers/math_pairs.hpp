@@ -15,6 +15,7 @@ private:
     void start();
     void dealLevel();
     void nextLevel();
+    void leaveTrace(const PairCard& paired);
     void judge(bool isPair, const PairCard& second);
     void showStanding();
 
@@ -22,7 +23,9 @@ private:
     LivesRow& hearts;
     Pill& tfScore;
     Pill& tfLevel;
-    CardPairs& holder;
+    /// What the paired cards of this level have left in their places.
+    Ref<Node> traces;
+    Ref<CardPairs> holder;
     int level = 1;
 };
 

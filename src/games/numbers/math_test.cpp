@@ -19,16 +19,18 @@ constexpr Millis payingStep = 5ms;
 constexpr Millis lifeStep = 150ms;
 
 constexpr Rect sheetBox = band(108, 420);
+constexpr Rect infoBox = band(544, 72);
+constexpr Rect buttonBox = band(632, 68);
 constexpr double busyAlpha = 0.6;
 
 } // namespace
 
 MathTest::MathTest(Node& parent, AppShell& appShell)
     : NumberClip{parent, appShell}, clock{add<Clock>("tf_limit", roundTime)}, hearts{add<LivesRow>(startingLives)},
-      tfRound{add<Pill>("tf_round", Rect{theme::margin, 66, 76, 26}, Icon{}, buttons::badge)},
-      info{add<Card>("info", band(544, 72), CardStyle::flat(theme::well))}, btnCheck{
-                                                                                add<Button>("btnCheck", band(632, 68),
-                                                                                            buttons::primary, "")} {
+      tfRound{addBadge("tf_round")}, info{add<Card>("info", infoBox, CardStyle::flat(theme::well))},
+      btnCheck{add<Button>("btnCheck", buttonBox, buttons::primary, "")} {
+    for (const Rect place : columnOf(TestSheet::total, sheetBox))
+        add<Card>("place", place, CardStyle::flat(theme::well));
     addExit().onPress([this] { handOver(); });
     addScorePill();
     hearts.setVisible(!getRelax());
@@ -121,7 +123,7 @@ void MathTest::endRound() {
         showInfo("lost", "No lives left. The test is over.");
     } else if (round < rounds) {
         btnCheck.setText("NEXT");
-        showInfo("next", mistake ? "Not quite. Look at the marked cards." : "All four right!");
+        showInfo("next", mistake ? "Not quite. Look at the crossed cards." : "All four right!");
     } else if (getRelax()) {
         btnCheck.setText("END GAME");
         showInfo("relax", "You have played all ten rounds.");

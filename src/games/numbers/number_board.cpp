@@ -37,14 +37,4 @@ void NumberBoard::refill() {
     moveBlocks();
 }
 
-int drawPairTarget(const std::vector<int>& numbers, Random& random) {
-    std::vector<int> sums;
-    for (std::size_t second = 1; second < numbers.size(); ++second) {
-        for (std::size_t first = 0; first < second; ++first) sums.push_back(numbers[first] + numbers[second]);
-    }
-    const int largest = std::ranges::max(sums);
-    std::erase_if(sums, [](int sum) { return sum < 0; });
-    return sums.empty() ? largest : random.pick(sums);
-}
-
 } // namespace quorbix

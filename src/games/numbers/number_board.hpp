@@ -20,7 +20,4 @@ public:
     void refill();
 };
 
-/// The sum of two of the numbers, drawn among the pairs that reach 0. If none does, the largest sum there is.
-int drawPairTarget(const std::vector<int>& numbers, Random& random);
-
 } // namespace quorbix

@@ -24,6 +24,8 @@ public:
 
     bool isChosen() const { return chosen; }
     void setChosen(bool on);
+    /// The ring's node is called "ring" until it is named.
+    void nameRing(std::string name) { ring.setName(std::move(name)); }
 
     /// Turns the symbol there and back, for a press that does nothing.
     void wiggle();

@@ -19,11 +19,24 @@ constexpr std::array valueInks{Color{0xFFFFFF}, Color{0xFF0000}, Color{0xFF9900}
 
 void dealValue(NumberTile& tile) {
     constexpr std::array values{-6, -5, -4, -3, -2, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    const int value = tile.random().pick(values);
-    tile.setNumber(value, fmt::format("{:+}", value), valueInks.at(std::abs(value) - 1));
+    showSigned(tile, tile.random().pick(values));
 }
 
 } // namespace
+
+int drawPairTarget(const std::vector<int>& numbers, Random& random) {
+    std::vector<int> sums;
+    for (std::size_t second = 1; second < numbers.size(); ++second) {
+        for (std::size_t first = 0; first < second; ++first) sums.push_back(numbers[first] + numbers[second]);
+    }
+    const int largest = std::ranges::max(sums);
+    std::erase_if(sums, [](int sum) { return sum < 0; });
+    return sums.empty() ? largest : random.pick(sums);
+}
+
+void showSigned(NumberTile& tile, int value) {
+    tile.setNumber(value, fmt::format("{:+}", value), valueInks.at(std::abs(value) - 1));
+}
 
 SignedPairs::SignedPairs(Node& parent, AppShell& appShell)
     : NumberClip{parent, appShell}, clock{add<Clock>("tf_time", getRelax() ? 0s : gameTime, Clock::Format::TimeText)},
@@ -42,7 +55,7 @@ SignedPairs::SignedPairs(Node& parent, AppShell& appShell)
         setPairValue(std::max<Score>(pairValue - 1, 0));
     });
     clock.onTimeUp([this] { handOver(); });
-    countInBoard(boardLayout.area, [this] { initGame(); });
+    countInBoard(boardLayout, [this] { initGame(); });
 }
 
 void SignedPairs::initGame() {

@@ -7,6 +7,12 @@
 
 namespace quorbix {
 
+/// The sum of two of the numbers, drawn among the pairs that reach 0. If none does, the largest sum there is.
+int drawPairTarget(const std::vector<int>& numbers, Random& random);
+
+/// Writes the value with its sign, in the colour of its size.
+void showSigned(NumberTile& tile, int value);
+
 class SignedPairs final : public NumberClip {
 public:
     SignedPairs(Node& parent, AppShell& appShell);

@@ -11,8 +11,11 @@ constexpr int firstTiles = 3;
 constexpr Millis fillPeriod = 4s;
 constexpr Score rightPoints = 10;
 constexpr int answersPerWidening = 3;
+constexpr OperandRange firstRange{1, 8};
 
 constexpr Rect taskBox = band(108, 184);
+constexpr Rect additionBox{theme::margin, 44, taskBox.width - 2 * theme::margin, 108};
+constexpr Point markPlace{taskBox.centre().x, taskBox.bottom()};
 constexpr Rect boardBox = band(328, 368);
 constexpr GridLayout cells{{0, 0, boardBox.width, boardBox.height}, 4, 4};
 
@@ -20,10 +23,8 @@ constexpr GridLayout cells{{0, 0, boardBox.width, boardBox.height}, 4, 4};
 
 SumFlood::SumFlood(Node& parent, AppShell& appShell)
     : NumberClip{parent, appShell}, hearts{addHearts("L")},
-      tfWord{addTaskCard(taskBox, "Tap the result of")
-                 .add<Label>("tf_word", Rect{16, 44, taskBox.width - 32, 108}, "", TextStyle{64})},
-      mcTick{add<AnswerMark>(Point{taskBox.centre().x, taskBox.bottom()}, "mcTick")}, board{add<Node>("board",
-                                                                                                      boardBox)} {
+      tfWord{addTaskCard(taskBox, "Tap the result of").add<Label>("tf_word", additionBox, "?", TextStyle{64})},
+      mcTick{add<AnswerMark>(markPlace, "mcTick")}, board{add<Node>("board", boardBox)} {
     addExit().onRelease([this] { handOver(); });
     addScorePill();
     for (int cell = 0; cell < cells.cols * cells.rows; ++cell) {
@@ -51,7 +52,7 @@ bool SumFlood::fill() {
         return false;
     }
     const int widenings = rightAnswers / answersPerWidening;
-    const OperandRange range{1 + widenings, 8 + 2 * widenings};
+    const OperandRange range{firstRange.low + widenings, firstRange.high + 2 * widenings};
     const Entry dealt{Formula::draw(random(), Formula::Sign::Plus, range, range), *empty};
     tiles.push_back(dealt);
 

@@ -12,11 +12,14 @@ namespace quorbix {
 namespace {
 
 constexpr double sideRoom = 68;
+constexpr double verdictHeight = 22;
 constexpr Size markSize{40, 40};
 
 std::string drawEquation(Random& random, int round, bool isTrue) {
     constexpr std::array errors{-3, -2, -1, 1, 2, 3};
-    const Formula formula = Formula::draw(random, Formula::plusOrMinus(random), {2, 10}, {2, 9 + round});
+    constexpr OperandRange first{2, 10};
+    const OperandRange second{first.low, first.high + round - 1};
+    const Formula formula = Formula::draw(random, Formula::plusOrMinus(random), first, second);
     return fmt::format("{} = {}", formula.text(), formula.value() + (isTrue ? 0 : random.pick(errors)));
 }
 
@@ -42,8 +45,10 @@ bool EquationCard::judge() {
     const bool isRight = isTicked == isTrue;
     auto& bonus = add<Card>("bonus", face().rightPart(sideRoom).centred(markSize),
                             CardStyle::flat(isRight ? theme::right : theme::wrong, theme::pillCorner));
-    bonus.add<IconView>("sign", bonus.bounds().inset(7), Icon{isRight ? "thumb_up" : "close"}, theme::white);
+    bonus.add<IconView>("sign", bonus.bounds().inset(7), Icon{isRight ? "check" : "close"}, theme::white);
     bonus.setLook(isRight ? "right" : "wrong");
+    // The mark judges the player's choice, so the truth of the equation is told apart from it.
+    add<Label>("verdict", face().inset(4).bottomPart(verdictHeight), isTrue ? "TRUE" : "FALSE", TextStyle{15});
     popIn(bonus);
     if (!isRight) shake(*this);
     return isRight;

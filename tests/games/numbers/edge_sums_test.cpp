@@ -56,9 +56,9 @@ TEST(EdgeSums, TakingATileBackCompletesNothingAndTheClockEndsTheGame) {
         return tile.name != pair[0].name && tile.name != pair[1].name && tile.text != pair[1].text;
     });
     tapAll(player, std::array{spare, pair[0], pair[1], spare});
-    EXPECT_EQ(player.nodes("ring").size(), 2U);
+    EXPECT_EQ(player.nodes("carka").size(), 2U);
     player.tap("bcc");
-    EXPECT_FALSE(player.shows("ring"));
+    EXPECT_FALSE(player.shows("carka"));
     expectEndAfter(player, 30s, 0);
 }
 
@@ -69,10 +69,10 @@ TEST(EdgeSums, TileLaidOpenTakesTapsOnceItIsFullyShown) {
         firstThat(player.nodesStarting("holder/t_"), [](const NodeView& tile) { return tile.alpha < 1; });
     player.wait(199ms);
     player.tap(opening);
-    EXPECT_FALSE(player.shows("ring"));
+    EXPECT_FALSE(player.shows("carka"));
     player.wait(1ms);
     player.tap(opening);
-    EXPECT_TRUE(player.shows("ring"));
+    EXPECT_TRUE(player.shows("carka"));
 }
 
 } // namespace

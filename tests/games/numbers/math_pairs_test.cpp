@@ -18,7 +18,10 @@ TEST(MathPairs, LevelsFollowOneAnotherUntilTheClockEnds) {
         const Reckoning top{player.text("card1")};
         EXPECT_LE(std::max(top.first, top.second), 4 + level);
         EXPECT_GE(top.value(), 0);
-        for (int pair = 0; pair < 4; ++pair) match(player);
+        for (std::size_t pair = 0; pair < 4; ++pair) {
+            EXPECT_EQ(player.nodes("trace").size(), 2 * pair);
+            match(player);
+        }
         player.wait(1s);
     }
     EXPECT_EQ(player.text("tf_level"), "LEVEL 31");

@@ -44,6 +44,7 @@ TEST(MathTest, ThirdFaultyRoundIsTheLast) {
     for (const char* caption : {"NEXT", "NEXT", "SUBMIT SCORE"}) {
         playRound(player, false);
         EXPECT_EQ(player.node("b4/bonus").look, "wrong");
+        EXPECT_EQ(player.text("b4/verdict"), Reckoning{player.text("b4/tf_word")}.isTrue() ? "TRUE" : "FALSE");
         EXPECT_EQ(player.text("tf_info"), caption);
         player.tap("btnCheck");
     }

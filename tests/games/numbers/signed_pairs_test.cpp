@@ -1,4 +1,4 @@
-#include "games/numbers/number_board.hpp"
+#include "games/numbers/signed_pairs.hpp"
 #include "reckoning.hpp"
 #include "shell/app_shell.hpp"
 
