@@ -8,6 +8,7 @@
 #include "games/numbers/math_test.hpp"
 #include "games/numbers/signed_pairs.hpp"
 #include "games/numbers/sum_flood.hpp"
+#include "games/numbers/tile_pictures.hpp"
 #include "games/numbers/true_or_false.hpp"
 
 namespace quorbix {
@@ -22,6 +23,7 @@ void addNumberGames(GameList& list) {
     list.add<FindFormula>(Game::FindFormula);
     list.add<SumFlood>(Game::RuvuZiriv);
     list.add<MathPairs>(Game::MathPairs);
+    addNumberTilePictures(list);
 }
 
 } // namespace quorbix
