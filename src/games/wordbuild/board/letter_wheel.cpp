@@ -24,10 +24,12 @@ constexpr ButtonStyle letterStyle(Color fill, Color ink) {
 } // namespace
 
 LetterWheel::LetterWheel(Node& parent, Rect box, GameClip& owner)
-    : WordTracer{parent, "wheel", box, owner}, disc{add<Card>("disc", bounds(),
-                                                              CardStyle::flat(theme::paper, theme::pillCorner))},
-      line{add<Drawing>("line", bounds(), [this](Painter& painter, Rect) { paintLine(painter); })}, buttonLayer{add(
-                                                                                                        "letters")} {}
+    : WordTracer{parent, "wheel", box, owner}, line{addDiscAndLine()}, buttonLayer{add("letters")} {}
+
+Drawing& LetterWheel::addDiscAndLine() {
+    add<Card>("disc", bounds(), CardStyle::flat(theme::paper, theme::pillCorner));
+    return add<Drawing>("line", bounds(), [this](Painter& painter, Rect) { paintLine(painter); });
+}
 
 void LetterWheel::setLetters(const std::string& word) {
     letters = word;

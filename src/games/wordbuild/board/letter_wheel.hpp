@@ -24,10 +24,10 @@ private:
 
     std::optional<int> spotWithin(double reach, Point at) const;
     Point homeOf(int spot) const { return homes.at(static_cast<std::size_t>(spot)); }
+    Drawing& addDiscAndLine();
     void drawHomes();
     void paintLine(Painter& painter) const;
 
-    Card& disc;
     Drawing& line;
     Node& buttonLayer;
     std::string letters;

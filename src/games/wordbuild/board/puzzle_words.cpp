@@ -21,7 +21,7 @@ constexpr Millis roundPause = 1500ms;
 constexpr Millis missingWordsTime = 4s;
 
 constexpr Rect levelBox = band(62, 26).centred({120, 26});
-constexpr Rect slotsBox = band(98, 238, 10);
+constexpr Rect slotsBox = band(94, 244, 12);
 constexpr Rect stripBox = band(346, 52, 12);
 constexpr Rect wheelBox = band(408, 302).centred({302, 302});
 constexpr Rect controlsBox = band(654, 56, 10);
@@ -29,22 +29,16 @@ constexpr Rect controlsBox = band(654, 56, 10);
 } // namespace
 
 PuzzleWords::PuzzleWords(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, backdrop{addBackdrop(*this, colors())}, clock{add<Clock>("tf_time", roundTime,
-                                                                                           Clock::Format::Bonus)},
+    : GameClip{parent, appShell}, backdrop{addBackdrop(*this, colors())}, clock{addClock()},
       tfLevel{add<Pill>("tf_level", levelBox, Icon{}, buttons::badge)}, wheel{add<LetterWheel>(wheelBox, *this)},
       strip{add<TracedWordStrip>(stripBox, wheel, "Join the letters to fill the slots", "tf_current")},
       btnShuffle{add<Button>("btnShuffle", controlsBox.leftPart(controlsBox.height), buttons::glass, Icon{"shuffle"})},
       btnHint{add<Button>("btnHint", controlsBox.rightPart(controlsBox.height), buttons::glass.sized(14),
                           std::to_string(hints), Icon{"lightbulb"})},
-      puzzles{library().table("wordbuild/puzzle_words")}, hintsLeft{hints} {
+      hintsLeft{hints} {
     setName("game6");
     addExit().onRelease([this] { handOver(); });
     addScorePill();
-    clock.setVisible(!getRelax());
-    clock.onTick([this] {
-        if (clock.time() <= lastSeconds) playSound(Sound::Tick);
-    });
-    clock.onTimeUp([this] { timeUp(); });
     wheel.onChange([this] { judgeWord(); });
     wheel.onSubmit([this] { submitWord(); });
     btnShuffle.onPress([this] {
@@ -56,8 +50,20 @@ PuzzleWords::PuzzleWords(Node& parent, AppShell& appShell)
     nextRound();
 }
 
+Clock& PuzzleWords::addClock() {
+    auto& added = add<Clock>("tf_time", roundTime, Clock::Format::Bonus);
+    added.setVisible(!getRelax());
+    added.onTick([this] {
+        if (clock.time() > lastSeconds) return;
+        playSound(Sound::Tick);
+        pop(clock);
+    });
+    added.onTimeUp([this] { timeUp(); });
+    return added;
+}
+
 std::vector<std::string> PuzzleWords::drawWords() {
-    Table choices = puzzles;
+    Table choices = library().table("wordbuild/puzzle_words");
     std::erase_if(choices, [this](const Row& row) { return row.front() != std::to_string(round); });
     const Row& row = random().pick(choices);
     return {row.begin() + 1, row.end()};

@@ -15,6 +15,7 @@ public:
     PuzzleWords(Node& parent, AppShell& appShell);
 
 private:
+    Clock& addClock();
     void nextRound();
     std::vector<std::string> drawWords();
     void setPlaying(bool playing);
@@ -35,7 +36,6 @@ private:
     Button& btnShuffle;
     Button& btnHint;
     Ref<WordSlots> slots;
-    Table puzzles;
     std::set<std::string> foundWords; ///< in this round
     int round = 0;
     int hintsLeft;

@@ -8,20 +8,26 @@ namespace quorbix {
 
 namespace {
 
-constexpr double wordGap = 16;
-constexpr double largestSlot = 48;
-constexpr double smallestSlot = 24;
+constexpr double wordGap = 26;
+constexpr double lineGap = 4;
+constexpr int largestSlot = 48;
+constexpr int smallestSlot = 24;
 
-/// The words in lines, with slots as large as the area allows.
+/// The words in lines, the longest last, with slots as large as the area allows.
 std::vector<Rect> placeWords(const std::vector<std::string>& words, Rect area) {
-    std::vector<Rect> rows;
-    for (double side = largestSlot; side >= smallestSlot; --side) {
-        std::vector<double> widths;
-        for (const std::string& word : words) widths.push_back(side * static_cast<double>(word.size()));
-        rows = flow(widths, side, area, wordGap);
-        if (rows.back().bottom() <= area.bottom() && std::ranges::max(widths) <= area.width) break;
+    // Words need more room between them than lines do, so each is set with a margin at its sides.
+    constexpr double margin = (wordGap - lineGap) / 2;
+    std::vector<Rect> places;
+    std::vector<double> widths(words.size());
+    for (int side = largestSlot; side >= smallestSlot; --side) {
+        std::ranges::transform(words, widths.begin(), [side](const std::string& word) {
+            return side * static_cast<double>(word.size()) + 2 * margin;
+        });
+        places = flow(widths, side, area.inset(-margin, 0), lineGap);
+        for (Rect& place : places) place = place.inset(margin, 0);
+        if (places.back().bottom() <= area.bottom() && places.back().width <= area.width) break;
     }
-    return rows;
+    return places;
 }
 
 Rect slotBox(const Node& row, std::size_t index) {
@@ -31,12 +37,13 @@ Rect slotBox(const Node& row, std::size_t index) {
 
 } // namespace
 
-WordSlots::WordSlots(Node& parent, Rect box, const std::vector<std::string>& words) : Node{parent, "slots", box} {
-    const std::vector<Rect> places = placeWords(words, bounds());
+WordSlots::WordSlots(Node& parent, Rect box, const std::vector<std::string>& words)
+    : Card{parent, "slots", box, CardStyle::raised(theme::paper)} {
+    const std::vector<Rect> places = placeWords(words, face().inset(8, 6));
     for (const std::string& word : words) {
         Node& row = add(numbered("word", entries.size() + 1), places[entries.size()]);
         row.setLook("open");
-        for (std::size_t i = 0; i < word.size(); ++i) addSocket(row, slotBox(row, i), Color{0x000000, 0.3});
+        for (std::size_t i = 0; i < word.size(); ++i) addSocket(row, slotBox(row, i), theme::paperLip);
         popIn(row);
         entries.push_back({word, &row});
     }
@@ -60,7 +67,7 @@ void WordSlots::fill(const std::string& word, Point from) {
     }
     Millis flight = 200ms;
     for (std::size_t i = 0; i < word.size(); ++i, flight += frameTime) {
-        Tile& tile = addLetter(entry, i, theme::tile);
+        Tile& tile = addLetter(entry, i, theme::greenTile);
         const Point rest = tile.centre();
         tile.setCentre(entry.row->pointFrom(*parent(), from));
         tile.tween({.centre = rest}, flight);

@@ -6,7 +6,7 @@
 namespace quorbix {
 
 /// The words are "word1", "word2" and so on, with the look "open", "found" or "missed".
-class WordSlots final : public Node {
+class WordSlots final : public Card {
 public:
     WordSlots(Node& parent, Rect box, const std::vector<std::string>& words);
 

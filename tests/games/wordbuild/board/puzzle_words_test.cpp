@@ -1,4 +1,5 @@
 #include "content/library.hpp"
+#include "shell/app_shell.hpp"
 #include "support/player.hpp"
 
 #include <gmock/gmock.h>
@@ -54,7 +55,37 @@ TEST(PuzzleWords, EveryPuzzleHasFiveToEightFamiliarWordsFromItsOwnWheel) {
     }
 }
 
-TEST(PuzzleWords, TenRoundsOfThirtySecondsPassTheTopChallenge) {
+// A player cannot tell which words the slots want, and one that stays empty ends the game.
+TEST(PuzzleWords, FewOtherFamiliarWordsWouldFitTheSlots) {
+    const std::vector<std::string> known = testLibrary().dictionary().familiarWords(3, 7);
+    std::vector<std::string> lettersOfKnown(known.size());
+    std::ranges::transform(known, lettersOfKnown.begin(), sorted);
+    for (const Row& row : testLibrary().table("wordbuild/puzzle_words")) {
+        const std::string wheel = sorted(row.back());
+        const std::span slots = std::span{row}.subspan(1);
+        const auto fitting = std::ranges::count_if(lettersOfKnown, [&](const std::string& letters) {
+            return std::ranges::includes(wheel, letters) &&
+                   std::ranges::count(slots, letters.size(), &std::string::size) > 0;
+        });
+        EXPECT_LE(fitting, 2 * std::ssize(slots) + 2) << row.back();
+    }
+}
+
+TEST(PuzzleWords, RoundsOfThirtyFiveSecondsWinTheTopChallenge) {
+    Player player;
+    player.openMenu();
+    player.shell().startChallenge({82, Game::PuzzleWords, 4400, 100});
+    player.waitFor("game6");
+    while (player.state() == "g6") {
+        const Row words = wordsOfRound(player);
+        player.wait(35s);
+        for (const std::string& word : words) dragWord(player, word);
+        player.wait(1500ms);
+    }
+    EXPECT_TRUE(player.shell().challenges.isFinished(82));
+}
+
+TEST(PuzzleWords, TenRoundsPayForLettersAndSecondsLeft) {
     Player player{Game::PuzzleWords};
     std::int64_t total = 0;
     for (int round = 1; round <= 10; ++round) {
@@ -70,7 +101,6 @@ TEST(PuzzleWords, TenRoundsOfThirtySecondsPassTheTopChallenge) {
     }
     EXPECT_EQ(player.state(), "over");
     EXPECT_EQ(player.score(), total);
-    EXPECT_GT(total, 4400);
 }
 
 TEST(PuzzleWords, OtherWordPaysFiveOnceAndTimeUpShowsWhatIsMissing) {
