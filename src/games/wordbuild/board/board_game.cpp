@@ -61,7 +61,7 @@ void LetterBoardGame::addClock(Seconds time) {
 }
 
 void LetterBoardGame::addBlocker() {
-    blocker = add<Card>("blocker", board.box(), CardStyle::flat(theme::scrim.faded(0.6), theme::tileCorner));
+    blocker = add<Card>("blocker", board.box(), CardStyle::flat(colors().bottom.faded(0.55), theme::tileCorner));
     blocker->makeCover();
 }
 

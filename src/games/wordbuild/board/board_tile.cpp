@@ -62,6 +62,12 @@ void WordBoardTile::showAtRest(const BoardLetter& piece) {
     doubleTag->add<Label>("factor", doubleTag->bounds(), "×2", TextStyle{theme::smallestText, theme::gold});
 }
 
+void WordBoardTile::showUnlit() {
+    constexpr Color shade{0x6E300C};
+    dress(shade, theme::paperLip, "unlit");
+    setTextColor(theme::paperLip);
+}
+
 void WordBoardTile::showChosen(Color color, bool isLast) {
     dress(color, theme::white, "chosen");
     CardStyle rimmed = cardStyle();

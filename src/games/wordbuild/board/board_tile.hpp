@@ -6,12 +6,15 @@
 
 namespace quorbix {
 
-/// At rest its look is "plain", "double" or its mark's name; in a word it is "chosen".
+/// At rest its look is "plain", "double" or its mark's name; in a word it is "chosen", and where the word
+/// cannot go on, "unlit".
 class WordBoardTile : public Tile {
 public:
     WordBoardTile(Node& parent, Rect box, const BoardLetter& piece, bool bearsMark);
 
     void showAtRest(const BoardLetter& piece);
+    /// Dark, but still to be read: the player plans the letters after the next.
+    void showUnlit();
     /// The word's last tile has a rim, since that is where the word goes on or ends.
     void showChosen(Color color, bool isLast);
 

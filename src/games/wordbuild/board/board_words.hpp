@@ -29,6 +29,8 @@ inline constexpr int boardColumns = 7;
 /// Where letters may be taken from anywhere, a word is no longer than this.
 inline constexpr std::size_t longestFreeWord = 10;
 
+constexpr int indexAlongRows(Cell cell) { return cell.row * boardColumns + cell.col; }
+
 bool reaches(LetterReach reach, Cell from, Cell to);
 
 std::string wordAlong(const BoardLetters& letters, const BoardPath& path);

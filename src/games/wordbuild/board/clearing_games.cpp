@@ -34,27 +34,26 @@ std::string cellsOf(const Row& puzzle) {
 } // namespace
 
 VavarEzazavidod::VavarEzazavidod(Node& parent, AppShell& appShell)
-    : LetterBoardGame{parent, appShell, {.rules = freeRules, .hasTotal = true}}, tfLeft{add<Pill>("tf_left",
-                                                                                                  top_bar::clock,
-                                                                                                  Icon{"apps"})},
-      mcBonus{add<Button>("mcBonus", statusBox.inset(0, 2), buttons::pill.sized(16),
-                          fmt::format("USE EVERY TILE FOR +{}", freeBonus), Icon{"emoji_events"})} {
+    : LetterBoardGame{parent, appShell, {.rules = freeRules, .hasTotal = true}} {
+    tfLeft = add<Pill>("tf_left", top_bar::clock, Icon{"apps"});
+    mcBonus = add<Button>("mcBonus", statusBox.inset(0, 2), buttons::pill.sized(16),
+                          fmt::format("USE EVERY TILE FOR +{}", freeBonus), Icon{"emoji_events"});
     deal(freeRules.rows);
-    tfLeft.setNumber(field.tileCount());
+    tfLeft->setNumber(field.tileCount());
     addBlocker();
     showBanner("CLEAR THE BOARD!", freeIntroTime, [this] { startPlay(); });
 }
 
 void VavarEzazavidod::wordPlayed(const std::string& /*word*/) {
-    tfLeft.setNumber(field.tileCount());
+    tfLeft->setNumber(field.tileCount());
     if (field.hasFamiliarWord()) return;
     if (field.tileCount() > 0) return endRound("NO WORDS LEFT!");
 
     addScore(freeBonus);
     playSound(Sound::BonusSound);
-    mcBonus.setStyle(buttons::badge.sized(20));
-    mcBonus.setText(fmt::format("BONUS +{}", freeBonus));
-    popIn(mcBonus);
+    mcBonus->setStyle(buttons::badge.sized(20));
+    mcBonus->setText(fmt::format("BONUS +{}", freeBonus));
+    popIn(*mcBonus);
     endRound("BOARD CLEARED!");
 }
 

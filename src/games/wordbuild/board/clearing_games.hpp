@@ -13,8 +13,8 @@ public:
 private:
     void wordPlayed(const std::string& word) override;
 
-    Pill& tfLeft;
-    Button& mcBonus;
+    Ref<Pill> tfLeft;
+    Ref<Button> mcBonus;
 };
 
 /// ZU ZADUVUVE: a fixed puzzle, the same for every player.

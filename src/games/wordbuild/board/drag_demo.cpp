@@ -39,27 +39,30 @@ constexpr auto stops =
 constexpr Millis lineGoneAt = 2675ms;
 constexpr Millis loopTime = 2700ms;
 constexpr double lineWidth = 6;
+constexpr double corner = 14;
 
 class DragDemo final : public Card {
 public:
     explicit DragDemo(Node& frame)
-        : Card{frame, "demo", frame.bounds(), CardStyle::flat(theme::wordBuilding, 14)}, grid{GridLayout::squares(
-                                                                                             bounds().inset(6), 5, 2)},
-          line{add<Drawing>("line", bounds(), [this](Painter& painter, Rect) {
-              if (drawn.size() > 1) painter.strokePath(Path::through(drawn), theme::white, lineWidth);
-          })} {
+        : Card{frame, "demo", frame.bounds(), CardStyle::flat(theme::wordBuilding, corner)}, line{addLine()} {
         int number = 0;
         for (const DemoCell& each : demoCells) {
             add<Tile>(numbered("c", ++number), grid.box(each.cell).inset(4), std::string{each.letter}, each.color);
         }
         marker = add("m", Rect{});
         marker->add<Picture>("finger", Rect{-10, 2, 34, 34}, "👆");
-        clipChildren(14);
+        clipChildren(corner);
         play();
         every(loopTime, [this] { play(); });
     }
 
 private:
+    Drawing& addLine() {
+        return add<Drawing>("line", bounds(), [this](Painter& painter, Rect) {
+            if (drawn.size() > 1) painter.strokePath(Path::through(drawn), theme::white, lineWidth);
+        });
+    }
+
     void play() {
         marker->setPosition(grid.box(stops.front().cell).centre());
         arriveAt(0);
@@ -79,7 +82,7 @@ private:
                       [this, stop] { arriveAt(stop + 1); });
     }
 
-    GridLayout grid;
+    GridLayout grid = GridLayout::squares(bounds().inset(6), 5, 2);
     Drawing& line;
     Ref<Node> marker;
     std::vector<Point> drawn;

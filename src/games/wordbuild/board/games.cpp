@@ -1,7 +1,7 @@
 #include "games/wordbuild/board/games.hpp"
 
 #include "games/wordbuild/board/clearing_games.hpp"
-#include "games/wordbuild/board/drag_demo.hpp"
+#include "games/wordbuild/board/help_pictures.hpp"
 #include "games/wordbuild/board/puzzle_words.hpp"
 #include "games/wordbuild/board/vido_rirez.hpp"
 #include "games/wordbuild/board/vizu_viror.hpp"
@@ -21,9 +21,7 @@ void addLetterBoardGames(GameList& list) {
     list.add<VavarEzazavidod>(Game::VavarEzazavidod);
     std::size_t puzzle = 0;
     for (const GameEntry& mode : menuEntryOf(Game::ZuZaduvuve1).modes) list.add<ZuZaduvuve>(mode.game, puzzle++);
-
-    list.helpPictures[Game::VizuViror] = addDragDemo;
-    list.helpPictures[Game::VidoRirez1] = addMarksPicture;
+    addLetterBoardPictures(list);
 }
 
 } // namespace quorbix

@@ -68,8 +68,8 @@ bool LetterField::pushRow() {
     if (std::ranges::count(tiles, 0, &Cell::row) > 0) return false;
     for (const Cell cell : tiles) grid.swap(cell, cell + Cell{0, -1});
 
-    std::vector<Cell> foot;
-    for (int col = 0; col < boardColumns; ++col) foot.push_back({col, grid.rows() - 1});
+    std::vector<Cell> foot = grid.cells();
+    std::erase_if(foot, [this](Cell cell) { return cell.row < grid.rows() - 1; });
     fill(foot);
     return true;
 }
@@ -120,8 +120,7 @@ std::string LetterField::text() const {
     std::string cells(grid.cells().size(), noTile);
     for (const Cell cell : grid.filledCells()) {
         const BoardLetter& tile = *grid.at(cell);
-        cells[static_cast<std::size_t>(cell.row * boardColumns + cell.col)] =
-            tile.isDouble ? static_cast<char>(std::tolower(tile.letter)) : tile.letter;
+        cells[indexAlongRows(cell)] = tile.isDouble ? static_cast<char>(std::tolower(tile.letter)) : tile.letter;
     }
     return cells;
 }
@@ -130,7 +129,7 @@ bool LetterField::load(std::string_view cells, std::vector<std::string> wordsPla
     if (cells.size() != grid.cells().size()) return false;
     BoardLetters loaded{boardColumns, grid.rows()};
     for (const Cell cell : loaded.cells()) {
-        const char sign = cells[static_cast<std::size_t>(cell.row * boardColumns + cell.col)];
+        const char sign = cells[indexAlongRows(cell)];
         const bool isDouble = sign >= 'a' && sign <= 'z';
         if (isDouble || (sign >= 'A' && sign <= 'Z')) {
             loaded.put(cell, {.letter = static_cast<char>(std::toupper(sign)), .isDouble = isDouble, .id = nextId++});

@@ -56,16 +56,4 @@ void VidoRirez::wordPlayed(const std::string& /*word*/) {
     }
 }
 
-void addMarksPicture(Node& frame) {
-    constexpr std::string_view word = "WORD";
-    constexpr Size tileSize{54, 66};
-    constexpr double legendHeight = 44;
-    const Rect room = frame.bounds().centred({frame.box().width, tileSize.height + legendHeight + 4});
-    const std::vector<Rect> places = rowOf(word.size(), room.topPart(tileSize.height), 2);
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        frame.add<WordBoardTile>(places[i].centred(tileSize), BoardLetter{word[i], letterMarks[i]}, true);
-    }
-    addMarkLegend(frame, room.bottomPart(legendHeight), theme::ink);
-}
-
 } // namespace quorbix

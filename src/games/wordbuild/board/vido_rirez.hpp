@@ -20,7 +20,4 @@ private:
     Ref<Pill> tfLeft;
 };
 
-/// The picture of its help page.
-void addMarksPicture(Node& frame);
-
 } // namespace quorbix

@@ -45,7 +45,7 @@ Vuzezuz::Vuzezuz(Node& parent, AppShell& appShell)
         startAnew();
         return;
     }
-    showPressure();
+    showWait();
     offerSavedRound(
         {{"SCORE", std::to_string(saved.score())}}, [this] { initGame(); },
         [this] {
@@ -84,7 +84,8 @@ void Vuzezuz::initGame() {
 
 void Vuzezuz::run() {
     startPlay();
-    showPressure();
+    showWait();
+    showDanger();
     rising = everyFrame([this] { passFrame(); });
 }
 
@@ -93,7 +94,8 @@ Millis Vuzezuz::rowPeriod() const { return std::max(firstPeriod - periodStep * r
 void Vuzezuz::passFrame() {
     untilRow -= frameTime;
     if (untilRow <= (board.isHeld() ? -dragGrace : 0ms)) pushRows();
-    showPressure();
+    showWait();
+    showDanger();
 }
 
 void Vuzezuz::wordPlayed(const std::string& /*word*/) {
@@ -115,11 +117,13 @@ void Vuzezuz::pushRows() {
     untilRow = rowPeriod();
 }
 
-void Vuzezuz::showPressure() {
+void Vuzezuz::showWait() {
     const Millis left = std::clamp(untilRow, 0ms, rowPeriod());
     tfTime.setNumber(std::chrono::ceil<Seconds>(left).count());
     rowBar.setBox({0, 0, rowBarBox.width * (1 - 1.0 * left / rowPeriod()), rowBarBox.height});
+}
 
+void Vuzezuz::showDanger() {
     bool isInDanger = false;
     for (int col = 0; col < boardColumns; ++col) isInDanger |= field.letters().at({col, dangerRows - 1}) != nullptr;
     if (isInDanger == inDanger) return;
@@ -141,6 +145,10 @@ void Vuzezuz::togglePause() {
         return rising.restart();
     }
     rising.stop();
+    addPauseTiles();
+}
+
+void Vuzezuz::addPauseTiles() {
     pauseTiles = add("pause", boardBox);
     pauseTiles->onRelease([this] { togglePause(); });
     constexpr std::string_view letters = "PAUSE";

@@ -19,8 +19,10 @@ private:
     void run();
     void passFrame();
     void pushRows();
-    void showPressure();
+    void showWait();
+    void showDanger();
     void togglePause();
+    void addPauseTiles();
     Millis rowPeriod() const;
     bool loadRound();
 

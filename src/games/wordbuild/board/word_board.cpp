@@ -7,18 +7,21 @@ namespace quorbix {
 
 namespace {
 constexpr Millis moveTime = 260ms;
-constexpr double outOfReachAlpha = 0.4;
 } // namespace
 
 using enum FieldRules::Linking;
 
 WordBoard::WordBoard(Node& parent, Rect box, GameClip& owner, const LetterField& shown)
     : WordTracer{parent, "game", box, owner}, field{shown}, layout{bounds(), boardColumns, shown.rules().rows},
-      sockets{add("sockets")}, tileLayer{add("tiles")}, links{add<Drawing>(
-                                                            "links", bounds(),
-                                                            [this](Painter& painter, Rect) { paintLinks(painter); })} {
+      sockets{add("sockets")}, tileLayer{add("tiles")}, links{addLinks()} {
     for (const Cell cell : field.letters().cells()) addSocket(sockets, layout.box(cell), theme::well.faded(0.6));
     tileLayer.clipChildren();
+}
+
+Drawing& WordBoard::addLinks() {
+    return add<Drawing>("links", bounds(), [this](Painter& painter, Rect) {
+        if (isLinked(Neighbours)) paintWordLinks(painter, layout, path());
+    });
 }
 
 BoardPath WordBoard::path() const {
@@ -44,7 +47,7 @@ void WordBoard::followField(Entry entry) {
             const Cell start{cell.col, entry == Entry::FromAbove ? -stacked : layout.rows};
             tile = &tileLayer.add<WordBoardTile>(layout.box(start), letter, isLinked(ByMarks));
         }
-        tile->setName(numbered("tile", cell.row * boardColumns + cell.col));
+        tile->setName(numbered("tile", indexAlongRows(cell)));
         const Point rest = layout.box(cell).origin();
         if (!known || known.mapped().cell != cell) tile->tween({.position = rest}, moveTime, Ease::InOut);
         pieces.emplace(letter.id, Piece{tile, cell});
@@ -59,14 +62,13 @@ void WordBoard::followField(Entry entry) {
 
 void WordBoard::showWord(WordVerdict verdict) {
     for (const auto& [spot, piece] : pieces) {
-        const bool isChosen = isInWord(spot);
-        if (isChosen) {
+        if (isInWord(spot)) {
             piece.tile->showChosen(colorOf(verdict), spot == trail.back());
+        } else if (isLinked(ByMarks) && !trail.empty() && !canGoOnTo(spot)) {
+            piece.tile->showUnlit();
         } else {
             piece.tile->showAtRest(pieceOf(spot));
         }
-        const bool isLit = !isLinked(ByMarks) || trail.empty() || isChosen || canGoOnTo(spot);
-        piece.tile->setAlpha(isLit ? 1 : outOfReachAlpha);
     }
     links.repaint();
 }
@@ -88,11 +90,9 @@ bool WordBoard::isFull() const { return isLinked(Anywhere) && trail.size() == lo
 
 void WordBoard::letterAdded(int spot) { pop(*pieces.at(spot).tile); }
 
-void WordBoard::paintLinks(Painter& painter) const {
-    if (!isLinked(Neighbours)) return;
+void paintWordLinks(Painter& painter, const GridLayout& layout, const BoardPath& cells) {
     // Only the middle of each step is drawn, which leaves the letters clear.
     constexpr double clearShare = 0.37;
-    const BoardPath cells = path();
     for (std::size_t i = 1; i < cells.size(); ++i) {
         const Point from = layout.box(cells[i - 1]).centre();
         const Point step = layout.box(cells[i]).centre() - from;

@@ -42,7 +42,7 @@ private:
     std::optional<int> spotIn(std::optional<Cell> cell) const;
     const BoardLetter& pieceOf(int spot) const { return *field.letters().at(pieces.at(spot).cell); }
     bool isLinked(FieldRules::Linking linking) const { return field.rules().linking == linking; }
-    void paintLinks(Painter& painter) const;
+    Drawing& addLinks();
 
     const LetterField& field;
     GridLayout layout;
@@ -51,5 +51,8 @@ private:
     Drawing& links;
     std::map<int, Piece> pieces; ///< by the letter's id, which is also its spot
 };
+
+/// A short bar from each cell of a word to the next.
+void paintWordLinks(Painter& painter, const GridLayout& layout, const BoardPath& cells);
 
 } // namespace quorbix

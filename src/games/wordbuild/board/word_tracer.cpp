@@ -58,6 +58,7 @@ void WordTracer::follow(const Touch& touch) {
 }
 
 void WordTracer::press(int spot) {
+    followsLoneTap = trail.size() == 1 && spot != trail.back() && canGoOnTo(spot);
     submitsOnRelease = !trail.empty() && spot == trail.back();
     if (submitsOnRelease) return;
     if (isInWord(spot)) return takeBackTo(spot);
@@ -67,6 +68,12 @@ void WordTracer::press(int spot) {
 }
 
 void WordTracer::dragOnto(int spot) {
+    if (spot == trail.back()) return;
+    // A player who touches a letter, thinks again and drags a word does not mean that letter to lead it.
+    if (std::exchange(followsLoneTap, false)) {
+        trail.erase(trail.begin());
+        changed();
+    }
     if (trail.size() > 1 && spot == trail[trail.size() - 2]) {
         takeBackTo(spot);
     } else if (!isInWord(spot) && canGoOnTo(spot)) {

@@ -54,6 +54,7 @@ private:
     Action changed;
     Action submitted;
     bool submitsOnRelease = false;
+    bool followsLoneTap = false; ///< the finger went down on the second letter of the word, and has not left it
 };
 
 } // namespace quorbix

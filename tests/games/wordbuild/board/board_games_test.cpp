@@ -40,20 +40,28 @@ TEST(VizuViror, QuickWordsRaiseTheMultiplierUntilTheBarEmpties) {
     }
 }
 
-TEST(VizuViror, SlowPlayerMakesAboutAThousandAndAFastOnePassesTheTopChallenge) {
-    const auto scoreOf = [](Millis pace, std::size_t least) {
-        BoardPlayer player{Game::VizuViror};
-        std::size_t words = 0;
-        for (player.wait(pace); player.shows("tiles") && !player.shows("lvlInfo"); player.wait(pace)) {
-            const BoardPath path = player.findWord(least + words % 2, least + words % 2);
-            player.play(path.empty() ? player.findWord(least) : path);
-            ++words;
-        }
-        player.waitForState("over");
-        return player.score();
-    };
-    EXPECT_THAT(scoreOf(8s, 3), testing::AllOf(testing::Gt(800), testing::Lt(1300)));
-    EXPECT_GT(scoreOf(5s - frameTime, 5), 15'500);
+/// Plays words of `least` letters and of one more by turns, until the round ends.
+void playAtPace(BoardPlayer& player, Millis pace, std::size_t least) {
+    std::size_t words = 0;
+    for (player.wait(pace); player.shows("tiles") && !player.shows("lvlInfo"); player.wait(pace), ++words) {
+        const BoardPath path = player.findWord(least + words % 2, least + words % 2);
+        player.play(path.empty() ? player.findWord(least) : path);
+    }
+}
+
+TEST(VizuViror, SlowPlayerMakesAboutAThousand) {
+    BoardPlayer player{Game::VizuViror};
+    playAtPace(player, 8s, 3);
+    player.waitForState("over");
+    EXPECT_THAT(player.score(), testing::AllOf(testing::Gt(800), testing::Lt(1300)));
+}
+
+TEST(VizuViror, WordsOfFourAndFiveLettersEveryFourSecondsWinTheTopChallenge) {
+    BoardPlayer player{Game::VizuViror};
+    player.openMenu();
+    player.shell().startChallenge({81, Game::VizuViror, 15'500, 100});
+    playAtPace(player, 4s, 4);
+    EXPECT_TRUE(player.shell().challenges.isFinished(81));
 }
 
 PlayerOptions savedZivo(const std::string& cells, std::int64_t limit = 90) {
@@ -191,7 +199,7 @@ TEST(VidoRirez, OnlyTheTilesThatTheMarkReachesStayLit) {
     const Cell middle{3, 3};
     const LetterReach reach = player.letters().at(middle)->reach;
     player.tapAlong({middle});
-    const auto isLit = [](const NodeView& tile) { return tile.alpha == 1; };
+    const auto isLit = [](const NodeView& tile) { return tile.look != "unlit"; };
     const bool isLine = reach == LetterReach::Straight || reach == LetterReach::Diagonal;
     EXPECT_EQ(std::ranges::count_if(player.nodesStarting("tiles/tile"), isLit), 1 + (isLine ? 12 : 8));
 }

@@ -50,6 +50,13 @@ TEST(WordBoard, TapsSpellTooAndOnlyAWordScores) {
     EXPECT_EQ(player.text("tf_score"), "112");
 }
 
+TEST(WordBoard, DragDropsALetterThatWasOnlyTouched) {
+    KnownBoard player;
+    player.tapAlong({player.x});
+    player.drag(player.pointsAlong({player.c, player.a, player.t}));
+    EXPECT_EQ(player.text("tf_score"), "112");
+}
+
 TEST(WordBoard, QuickDragTakesTheTilesThatItCrosses) {
     KnownBoard player;
     player.drag(player.pointsAlong({{4, 8}, player.g}));
