@@ -63,8 +63,9 @@ void CrushBoard::addNewBlocks(int count) {
 void CrushBoard::moveBlocks() {
     nextPass.stop();
     Millis longest = 0ms;
-    for (const Cell cell : grid.filledCells())
+    for (const Cell cell : grid.filledCells()) {
         longest = std::max(longest, startMove(*block(cell).node, restBox(cell).origin()));
+    }
 
     if (longest > 0ms) {
         nextPass = after(longest, [this] { moveBlocks(); });

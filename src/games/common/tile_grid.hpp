@@ -15,7 +15,7 @@ inline constexpr auto sideSteps = std::to_array<Cell>({{1, 0}, {-1, 0}, {0, 1}, 
 template <class Piece> class TileGrid {
 public:
     TileGrid(int columnCount, int rowCount)
-        : numCols{columnCount}, numRows{rowCount}, slots(static_cast<std::size_t>(numCols * numRows)) {}
+        : numCols{columnCount}, numRows{rowCount}, slots(static_cast<std::size_t>(numCols) * numRows) {}
 
     int cols() const { return numCols; }
     int rows() const { return numRows; }
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.col * numRows + cell.row); }
+    std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.col) * numRows + cell.row; }
 
     std::vector<Cell> cellsThatAre(bool filled) const {
         std::vector<Cell> found = cells();

@@ -1,5 +1,6 @@
 #include "games/arcade/boards/balloons.hpp"
 
+#include "games/arcade/boards/board_scenes.hpp"
 #include "ui/effects.hpp"
 
 #include <fmt/format.h>
@@ -12,6 +13,8 @@ constexpr std::size_t smallestGroup = 2;
 constexpr int balloonsForABonus = 15;
 constexpr int groupsForALimit = 10;
 constexpr Score limitPoints = 150;
+constexpr Millis flightTime = 500ms;
+constexpr TextStyle infoStyle = TextStyle::sentence(16, theme::white);
 
 constexpr CrushBoard::Settings boardSettings{
     .layout = {band(112, 480, 4), 8, 6},
@@ -21,17 +24,6 @@ constexpr CrushBoard::Settings boardSettings{
     .entryY = stageBox.bottom(),
 };
 
-void paintSky(Painter& painter, Rect sky) {
-    painter.fillRect(sky, 0, {Color{0x1C62B5}, Color{0xBDE6FF}});
-    for (const Point cloud : {Point{70, 250}, Point{320, 400}, Point{130, 540}}) {
-        painter.fillRect(Rect::around(cloud, {130, 36}), theme::pillCorner, theme::white.faded(0.3));
-    }
-    painter.fillPath(Path::ellipse({140, 622, 420, 220}), Color{0x6DC274});
-    painter.fillPath(Path::ellipse({-150, 640, 460, 220}), Color{0x47A65C});
-    painter.drawEmoji("🎪", {276, 604, 64, 64});
-    painter.drawEmoji("🎡", {40, 592, 70, 70});
-}
-
 Block dealBalloon(Node& board, Rect box) {
     const int type = board.random().between(1, Balloon::colorCount);
     return {type, &board.add<Balloon>(box, type)};
@@ -40,9 +32,8 @@ Block dealBalloon(Node& board, Rect box) {
 } // namespace
 
 Balloons::Balloons(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, sky{add<Drawing>("sky", bounds(), paintSky)},
-      board{add<CrushBoard>(boardSettings, dealBalloon)}, info{add<Label>("info", band(68, 30), "",
-                                                                          TextStyle::sentence(16, theme::white))},
+    : GameClip{parent, appShell}, scene{add<Drawing>("scene", bounds(), board_scenes::funfair)},
+      board{add<CrushBoard>(boardSettings, dealBalloon)}, info{add<Label>("info", band(68, 30), "", infoStyle)},
       efekt{add<BoardBanner>("efekt", band(600, 56, 70))}, mcPoints{add<FlyingPoints>("mcPoints", "tf_score")},
       tfLimit{add<Pill>("tf_limit", top_bar::clock, Icon{"autorenew"})} {
     tfLimit.setName("mcLimit");
@@ -67,7 +58,7 @@ void Balloons::clickBlock(Cell cell) {
     const Point place = pointFrom(board, balloonAt(cell).centre());
     popGroup(group);
     addScore(gain);
-    mcPoints.fly(std::to_string(gain), place, top_bar::score.centre(), 500ms);
+    mcPoints.fly(std::to_string(gain), place, top_bar::score.centre(), flightTime);
     bonus > 0 ? playSound(Sound::Found, 2) : playSound(Sound::PopSound);
 
     if (bonus > 0 || size >= limit) board.addNewBlocks(size);

@@ -20,7 +20,7 @@ private:
     void setLimiter();
     void showLimit();
 
-    Node& sky;
+    Node& scene;
     CrushBoard& board;
     Label& info;
     BoardBanner& efekt;

@@ -42,6 +42,12 @@ void addHills(Painter& painter, double top, Color far, Color near) {
 
 } // namespace
 
+void funfair(Painter& painter, Rect stage) {
+    painter.fillRect(stage, 0, {Color{0x1C62B5}, Color{0xBDE6FF}});
+    addHills(painter, 630, Color{0x6DC274}, Color{0x47A65C});
+    addProps(painter, {{75, 632, 70, "🎡"}, {190, 672, 48, "🎠"}, {312, 640, 64, "🎪"}});
+}
+
 void sweethearts(Painter& painter, Rect stage) {
     painter.fillRect(stage, 0, {Color{0xB02A63}, Color{0x5A1A57}});
     strew(painter, heartOutline, theme::white.faded(0.12));

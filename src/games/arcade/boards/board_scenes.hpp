@@ -5,6 +5,7 @@
 
 namespace quorbix::board_scenes {
 
+void funfair(Painter& painter, Rect stage);
 void sweethearts(Painter& painter, Rect stage);
 void jungle(Painter& painter, Rect stage);
 void anthill(Painter& painter, Rect stage);

@@ -7,6 +7,8 @@ namespace quorbix {
 
 namespace {
 
+constexpr Seconds roundTime = 60s;
+constexpr Millis introTime = 1100ms;
 constexpr int bubblePoints = 10;
 constexpr Score comboPoints = 100;
 constexpr Score bonusPoints = 50;
@@ -30,13 +32,13 @@ void burst(Node& layer, const BoardPiece& bubble) {
 
 BubbleSwap::BubbleSwap(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, scene{add<Drawing>("scene", bounds(), board_scenes::seabed)}, board{addBoard()},
-      combo{add<BoardBanner>("combo", band(66, 48, 70))}, clock{add<Clock>("tf_level", 60s)} {
+      combo{add<BoardBanner>("combo", band(66, 48, 70))}, clock{add<Clock>("tf_level", roundTime)} {
     addExit("btnSubmit").onPress([this] { handOver(); });
     addScorePill();
     clock.onTimeUp([this] { handOver(); });
 
     showMute(false);
-    playIntro(1100ms, [this] {
+    playIntro(introTime, [this] {
         showMute(true);
         clock.start();
     });

@@ -11,13 +11,21 @@ constexpr PieceMotion entering{200ms};
 } // namespace
 
 ChainDrawEngine::ChainDrawEngine(Node& parent, Plan boardPlan, Rules gameRules, Hooks gameHooks)
-    : PieceBoard{parent, std::move(boardPlan)}, rules{gameRules}, hooks{std::move(gameHooks)},
-      canvas{tiles.add<Drawing>("canvas", bounds().inset(-layout.cellSize().width), [this](Painter& painter, Rect) {
-          if (line.size() > 1)
-              painter.strokePath(Path::through(line), lineColor, rules.markColor ? bandWidth : lineWidth);
-      })} {
+    : PieceBoard{parent, std::move(boardPlan)}, rules{gameRules}, hooks{std::move(gameHooks)}, canvas{addCanvas()} {
     fillAtRandom();
     onDrag([this](const Touch& touch) { follow(touch); });
+}
+
+Drawing& ChainDrawEngine::addCanvas() {
+    const double pitch = layout.cellSize().width;
+    return tiles.add<Drawing>("canvas", bounds().inset(-pitch), [this, pitch](Painter& painter, Rect) {
+        if (line.size() > 1)
+            painter.strokePath(Path::through(line), lineColor, rules.markColor ? bandWidth : lineWidth);
+        if (!rules.closesLoops || line.empty()) return;
+        // Where the loop has to come back to.
+        const Rect start = Rect::around(line.front(), {pitch, pitch}).inset(lineWidth / 2);
+        painter.strokePath(Path::ellipse(start), theme::gold, lineWidth);
+    });
 }
 
 void ChainDrawEngine::follow(const Touch& touch) {
@@ -30,6 +38,7 @@ void ChainDrawEngine::follow(const Touch& touch) {
 void ChainDrawEngine::startDrawing(Cell cell) {
     chain.emplace(cell, rules.closesLoops);
     showMarks();
+    traceLine();
     // The line keeps to pieces that are still on their way.
     tracing = everyFrame([this] { traceLine(); });
     if (hooks.pressed) hooks.pressed(piece(cell));

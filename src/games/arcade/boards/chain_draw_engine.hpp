@@ -41,6 +41,7 @@ public:
     bool hasChainLeft() const;
 
 private:
+    Drawing& addCanvas();
     void follow(const Touch& touch);
     void startDrawing(Cell cell);
     void drawing(Cell cell, Point at);

@@ -8,6 +8,11 @@ namespace quorbix {
 
 namespace {
 
+constexpr Seconds roundTime = 180s;
+constexpr Seconds lastSeconds = 5s;
+constexpr Millis openingTime = 700ms;
+/// How long the worth of a finished loop stays on show.
+constexpr Millis worthTime = 300ms;
 constexpr Score enclosedPoints = 50;
 
 void pulse(BoardPiece& tile) { tile.pulse(1.2, 200ms); }
@@ -17,16 +22,16 @@ void pulse(BoardPiece& tile) { tile.pulse(1.2, 200ms); }
 Colonies::Colonies(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, scene{add<Drawing>("scene", bounds(), board_scenes::anthill)},
       tfCurrent{add<Label>("tf_current", band(70, 56, 100), "", TextStyle{42, theme::white})}, board{addBoard()},
-      clock{add<Clock>("tf_time", 180s, Clock::Format::TimeText)} {
+      clock{add<Clock>("tf_time", roundTime, Clock::Format::TimeText)} {
     addExit("btnQuit").onPress([this] { handOver(); });
     addScorePill();
     clock.onTick([this] {
-        if (clock.time() <= 5s) playSound(Sound::Tick, 1.5);
+        if (clock.time() <= lastSeconds) playSound(Sound::Tick, 1.5);
     });
     clock.onTimeUp([this] { handOver(); });
 
     showTiles(false);
-    add<RoundBanner>("CLOSE THE LOOPS!", 700ms, [this] {
+    add<RoundBanner>("CLOSE THE LOOPS!", openingTime, [this] {
         showTiles(true);
         clock.start();
     }).setName("lvlInfo");
@@ -79,7 +84,7 @@ Score Colonies::worthOf(const DrawnChain& chain) const {
 
 void Colonies::stopDrawing(const DrawnChain& chain, Point at) {
     if (!chain.isClosed()) return;
-    after(300ms, [this] { tfCurrent.setText(""); });
+    after(worthTime, [this] { tfCurrent.setText(""); });
     playSound(Sound::StoneHit, 2);
     addScore(worthOf(chain));
     floatPoints(*this, at, worthOf(chain));

@@ -15,6 +15,8 @@ constexpr std::size_t debrisCount = 4;
 constexpr int digsAtWarning = 5;
 constexpr Score diamondPoints = 250;
 constexpr Score targetPoints = 300;
+constexpr Millis levelBannerTime = 1800ms;
+constexpr Millis targetBannerTime = 2075ms;
 constexpr Millis endDelay = 1500ms;
 constexpr std::string_view diamondPicture = "💎";
 
@@ -61,7 +63,7 @@ DigLevel::DigLevel(Node& parent, GameClip& owner, Goal levelGoal, Hooks gameHook
                  .color = theme::tile,
                  .titleName = "tf_level",
                  .detailName = "tf_destroy"},
-                1800ms);
+                levelBannerTime);
 }
 
 Node& DigLevel::addBlanks() {
@@ -133,7 +135,7 @@ void DigLevel::reachTarget(Point at) {
                  .detail = fmt::format("YOU HAVE {} MORE MOVES!", goal.limitdigs - bombs - 1),
                  .color = theme::greenTile,
                  .detailName = "tf_free"},
-                83 * frameTime);
+                targetBannerTime);
 }
 
 void DigLevel::decreaseBomb() {

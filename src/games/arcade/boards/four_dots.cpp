@@ -10,6 +10,9 @@ namespace quorbix {
 
 namespace {
 
+constexpr Seconds roundTime = 150s;
+constexpr Seconds lastSeconds = 5s;
+constexpr Millis readyTime = 1s;
 constexpr std::size_t cornerCount = 4;
 constexpr Score dotPoints = 10;
 constexpr PieceMotion settling{400ms, Ease::OutElastic};
@@ -42,7 +45,7 @@ std::vector<Cell> spannedBy(const std::vector<Cell>& corners) {
 FourDots::FourDots(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, scene{add<Drawing>("scene", bounds(), board_scenes::confetti)},
       tfC{add<Label>("tf_c", previewBox, "", TextStyle{52, theme::gold})}, tally{add("tally", band(170, 38, 112))},
-      board{addBoard()}, clock{add<Clock>("tf_limit", 150s)} {
+      board{addBoard()}, clock{add<Clock>("tf_limit", roundTime)} {
     add<Label>("info", band(636, 60), "Tap four dots of one colour\nthat are the corners of a rectangle.",
                TextStyle::sentence(17, theme::white));
     addExit("btnExit2").onPress([this] { handOver(); });
@@ -51,12 +54,12 @@ FourDots::FourDots(Node& parent, AppShell& appShell)
     board.onPiecePress([this](Cell cell) { traceMe(cell); });
     board.fillAtRandom();
     clock.onTick([this] {
-        if (clock.time() <= 5s) playSound(Sound::Tick);
+        if (clock.time() <= lastSeconds) playSound(Sound::Tick);
     });
     clock.onTimeUp([this] { handOver(); });
 
     showMute(false);
-    playIntro(1s, [this] {
+    playIntro(readyTime, [this] {
         showMute(true);
         clock.start();
         shell.stopAllSounds();
@@ -112,7 +115,7 @@ void FourDots::showCorners() {
     tally.removeChildren();
     const std::vector<Rect> places = rowOf(cornerCount, tally.bounds(), 8);
     for (std::size_t i = 0; i < cornerCount; ++i) {
-        tally.add<Card>("socket", places[i], CardStyle::flat(theme::well, theme::pillCorner));
+        tally.add<Card>("socket", places[i], CardStyle::flat(theme::glass, theme::pillCorner));
         if (i < corners.size()) addPieceFace(tally, "corner", places[i], board.piece(corners[i]).art);
     }
 }

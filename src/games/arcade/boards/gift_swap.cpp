@@ -39,11 +39,12 @@ GiftSwap::GiftSwap(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, scene{add<Drawing>("scene", bounds(), board_scenes::winterNight)},
       track{add<Card>("track", Rect{68, 76, 210, 14}, CardStyle::flat(theme::well, theme::pillCorner))},
       meric{track.add<Card>("meric", track.bounds(), CardStyle::flat(theme::blueTile, theme::pillCorner))},
-      tfGifts{add<Pill>("tf_gifts", Rect{290, 66, 98, 34}, Icon{"redeem"})}, board{addBoard()}, day{add<BoardBanner>(
-                                                                                                    "day", bannerBox)},
-      combo{add<BoardBanner>("combo", bannerBox)}, tfTime{add<Clock>("tf_time", roundTime)}, tm{every(tickTime, [this] {
-          rotate();
-      })} {
+      tfGifts{add<Pill>("tf_gifts", Rect{290, 66, 98, 34}, Icon{"redeem"})}, board{addBoard()}, tfTime{add<Clock>(
+                                                                                                    "tf_time",
+                                                                                                    roundTime)} {
+    auto& day = add<BoardBanner>("day", bannerBox);
+    combo = add<BoardBanner>("combo", bannerBox);
+    tm = every(tickTime, [this] { rotate(); });
     add<Label>("tf_level", Rect{12, 70, 50, 26}, "LIMIT", TextStyle{14, theme::white});
     tfGifts.setNumber(gifts);
     addExit().onPress([this] { handOver(); });
@@ -95,15 +96,15 @@ int GiftSwap::showExtra(const BoardPiece& piece) {
 
 void GiftSwap::showCombo() {
     addScore(comboPoints);
-    if (combo.isPlaying()) return;
+    if (combo->isPlaying()) return;
     const std::string word = effectsRandom().pick(library().table("arcade/praise")).at(0);
-    combo.play({.look = "praise", .title = word + "!"}, 600ms);
+    combo->play({.look = "praise", .title = word + "!"}, 600ms);
 }
 
 void GiftSwap::punishSwap() {
     playSound(Sound::Broken_wrong);
     addScore(vainSwapPoints);
-    combo.play({.look = "penalty", .title = "NO MATCH: -50", .color = theme::pinkTile}, 500ms);
+    combo->play({.look = "penalty", .title = "NO MATCH: -50", .color = theme::pinkTile}, 500ms);
 }
 
 } // namespace quorbix

@@ -24,8 +24,7 @@ private:
     Card& meric;
     Pill& tfGifts;
     SwapMatchEngine& board;
-    BoardBanner& day;
-    BoardBanner& combo;
+    Ref<BoardBanner> combo;
     /// Only shows the seconds: `tm` counts them in tenths, so that a stop costs less than one.
     Clock& tfTime;
     Timer tm;

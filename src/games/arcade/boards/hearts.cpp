@@ -7,7 +7,9 @@ namespace quorbix {
 
 namespace {
 
-constexpr int movesAtStart = 25;
+constexpr Seconds roundTime = 60s;
+constexpr Seconds lastSeconds = 5s;
+constexpr Millis loadingTime = 750ms;
 constexpr int shortestChain = 2;
 constexpr int fullBar = 8;
 constexpr Score fullBarPoints = 750;
@@ -35,13 +37,12 @@ Score worthOf(int length) { return length * length * 10 + (length >= fullBar ? f
 } // namespace
 
 Hearts::Hearts(Node& parent, AppShell& appShell, Mode playedMode)
-    : GameClip{parent, appShell}, mode{playedMode}, moves{movesAtStart}, scene{add<Drawing>("scene", bounds(),
-                                                                                            board_scenes::sweethearts)},
+    : GameClip{parent, appShell}, mode{playedMode}, scene{add<Drawing>("scene", bounds(), board_scenes::sweethearts)},
       tfBonus{add<Label>("tf_bonus", band(84, 70, 70), "", TextStyle{52, theme::gold})},
       track{add<Card>("track", barBox, CardStyle::flat(theme::well, theme::pillCorner))},
-      scaler{track.add<Card>("scaler", track.bounds())}, info{add<Label>("info", footBox, textsOf(mode).info,
-                                                                         TextStyle::sentence(17, theme::white))},
-      board{addBoard()}, lvlInfo{add<BoardBanner>("lvlInfo", band(80, 76, 40))} {
+      scaler{track.add<Card>("scaler", track.bounds())}, board{addBoard()}, lvlInfo{add<BoardBanner>(
+                                                                                "lvlInfo", band(80, 76, 40))} {
+    info = add<Label>("info", footBox, textsOf(mode).info, TextStyle::sentence(17, theme::white));
     track.add<Label>("goal", track.bounds().moved({0, -25}).inset(4, 0), "8 HEARTS: +750",
                      TextStyle{14, theme::white, Align::Right});
     for (const Rect pip : rowOf(fullBar, track.bounds(), 0)) {
@@ -53,7 +54,7 @@ Hearts::Hearts(Node& parent, AppShell& appShell, Mode playedMode)
     addLimit();
 
     showMute(false);
-    playIntro(750ms, [this] { startLimit(); });
+    playIntro(loadingTime, [this] { startLimit(); });
 }
 
 ChainDrawEngine& Hearts::addBoard() {
@@ -83,10 +84,10 @@ void Hearts::addLimit() {
         movesLeft->setName("mcLimit");
         movesLeft->setNumber(moves);
     } else if (mode == Mode::Timed) {
-        clock = add<Clock>("tf_time", 60s);
+        clock = add<Clock>("tf_time", roundTime);
         clock->setName("mcLimit");
         clock->onTick([this] {
-            if (clock->time() > 0s && clock->time() <= 5s) playSound(Sound::Tick, 1.5);
+            if (clock->time() > 0s && clock->time() <= lastSeconds) playSound(Sound::Tick, 1.5);
         });
         clock->onTimeUp([this] { handOver(); });
     }
@@ -134,7 +135,7 @@ void Hearts::showStuck() {
     board.setTouchable(false);
     for (const Cell cell : board.pieces().cells()) board.piece(cell).tween({.alpha = 0.5}, 200ms);
     lvlInfo.play({.look = "gameOver", .title = "NO MORE MOVES!", .color = theme::pinkTile, .titleName = "tf"});
-    info.hide();
+    info->hide();
     add<Button>("btnEnd", footBox, buttons::primary, "FINISH", Icon{"flag"}).onPress([this] { handOver(); });
 }
 

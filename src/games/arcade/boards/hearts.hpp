@@ -24,15 +24,15 @@ private:
     void showStuck();
 
     Mode mode;
-    int moves;
+    int moves = 25;
 
     Node& scene;
     Label& tfBonus;
     Card& track;
     Card& scaler;
-    Label& info;
     ChainDrawEngine& board;
     BoardBanner& lvlInfo;
+    Ref<Label> info;
     Ref<Pill> movesLeft;
     Ref<Clock> clock;
 };

@@ -10,6 +10,13 @@ namespace quorbix {
 
 namespace {
 
+constexpr Seconds roundTime = 90s;
+constexpr Seconds lastSeconds = 5s;
+constexpr StartCountdown::Timing countdown{{0ms, 600ms, 1225ms}, 1850ms};
+/// A bonus comes after one of these waits, and up to `bonusSpread` later.
+constexpr Millis firstBonusWait = 6s;
+constexpr Millis nextBonusWait = 8s;
+constexpr Millis bonusSpread = 4s;
 constexpr int shortestChain = 3;
 constexpr int chainForTime = 7;
 constexpr Seconds extraTime = 2s;
@@ -37,21 +44,20 @@ JungleCollapse::JungleCollapse(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, scene{add<Drawing>("scene", bounds(), board_scenes::jungle)},
       mcLimit{add<Pill>("tf_record", band(88, 38, 76), Icon{"emoji_events"}, buttons::pill.sized(16))},
       board{addBoard()}, mcBonus{add<FlyingPoints>("mcBonus", "tf_bonus", theme::pinkTile)},
-      mcScore{add<FlyingPoints>("mcScore", "tf_score")}, clock{add<Clock>("tf_time", 90s)} {
+      mcScore{add<FlyingPoints>("mcScore", "tf_score")}, clock{add<Clock>("tf_time", roundTime)} {
     mcLimit.setName("mcLimit");
     showRecord();
     addExit().onPress([this] { handOver(); });
     addScorePill();
     clock.onTick([this] {
-        if (clock.time() > 0s && clock.time() <= 5s) playSound(Sound::Tick);
+        if (clock.time() > 0s && clock.time() <= lastSeconds) playSound(Sound::Tick);
     });
     clock.onTimeUp([this] { handOver(); });
 
-    awaitBonus(6s);
+    awaitBonus(firstBonusWait);
     board.setTouchable(false);
     add<StartCountdown>(
-        board.centre(), StartCountdown::Timing{{0ms, 600ms, 1225ms}, 1850ms}, [this] { playSound(Sound::Tick); },
-        [this] { startLimit(); });
+        board.centre(), countdown, [this] { playSound(Sound::Tick); }, [this] { startLimit(); });
 }
 
 ChainDrawEngine& JungleCollapse::addBoard() {
@@ -116,11 +122,11 @@ int JungleCollapse::collectBonus(const DrawnChain& chain) {
 }
 
 void JungleCollapse::awaitBonus(Millis atLeast) {
-    after(atLeast + Millis{random().between(0, 3999)}, [this] { setBonus(); });
+    after(atLeast + Millis{random().index(bonusSpread.count())}, [this] { setBonus(); });
 }
 
 void JungleCollapse::setBonus() {
-    awaitBonus(8s);
+    awaitBonus(nextBonusWait);
     bonus = random().pick(bonuses);
     const std::vector<Cell> cells = board.pieces().cells();
     BoardPiece& bearer = board.piece(random().pick(cells));

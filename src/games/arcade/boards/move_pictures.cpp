@@ -1,5 +1,6 @@
 #include "games/arcade/boards/move_pictures.hpp"
 
+#include "games/arcade/boards/balloon.hpp"
 #include "games/arcade/boards/piece_art.hpp"
 #include "shell/catalogue.hpp"
 #include "ui/label.hpp"
@@ -9,6 +10,8 @@
 namespace quorbix {
 
 namespace {
+
+constexpr double pointsWidth = 78;
 
 enum class Link { None, Line, Swap };
 
@@ -22,7 +25,6 @@ struct Move {
 };
 
 void drawMove(Node& frame, const Move& move) {
-    constexpr double pointsWidth = 78;
     const Rect room = frame.bounds().inset(10, 8);
     const auto grid = GridLayout::squares(room.leftPart(room.width - pointsWidth),
                                           static_cast<int>(move.rows[0].size()), static_cast<int>(move.rows.size()));
@@ -35,8 +37,9 @@ void drawMove(Node& frame, const Move& move) {
             painter.strokePath(Path::through(centres), theme::gold, 5);
         });
     }
-    for (const Cell cell : move.chosen)
+    for (const Cell cell : move.chosen) {
         frame.add<Card>("mark", grid.box(cell).inset(1), CardStyle::flat(theme::gold, 8));
+    }
     for (int index = 0; index < grid.cols * grid.rows; ++index) {
         const int kind = move.rows[index / grid.cols][index % grid.cols] - '0';
         addPieceFace(frame, "piece", grid.box(index).inset(4), move.set[kind]);
@@ -50,6 +53,20 @@ void drawMove(Node& frame, const Move& move) {
                      TextStyle{22, theme::right});
 }
 
+/// The red balloons are the group.
+void drawBalloonGroup(Node& frame) {
+    constexpr std::string_view types = "2113231123";
+    const Rect room = frame.bounds().inset(10, 8);
+    const GridLayout grid{room.leftPart(room.width - pointsWidth), 5, 2};
+    frame.add<Card>("sky", grid.area.inset(-4), CardStyle::flat(Color{0xBDE6FF}, 10));
+    for (int index = 0; const char type : types) {
+        const Rect cell = grid.box(index++);
+        if (type == '1') frame.add<Card>("mark", cell.inset(1), CardStyle::flat(theme::gold, 8));
+        frame.add<Balloon>(cell.centred({std::min(cell.width - 6, cell.height * 0.7), cell.height - 4}), type - '0');
+    }
+    frame.add<Label>("points", room.rightPart(pointsWidth - 8), "+16", TextStyle{22, theme::right});
+}
+
 } // namespace
 
 void addBoardMovePictures(GameList& list) {
@@ -57,6 +74,7 @@ void addBoardMovePictures(GameList& list) {
     const auto show = [&list](Game entry, Move move) {
         list.helpPictures[entry] = [move = std::move(move)](Node& frame) { drawMove(frame, move); };
     };
+    list.helpPictures[Game::VoridareDar] = drawBalloonGroup;
     show(menuEntryOf(Game::TheHearts1).game,
          {hearts(false), {"22031", "13220"}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, Link::Line, "+160"});
     show(Game::JungleCollapse,

@@ -22,8 +22,8 @@ std::vector<Cell> equalWindows(const KindGrid& kinds, Cell step, std::optional<i
 /// Redraws the start of each line's first window. False if there is none.
 bool breakRuns(KindGrid& kinds, Cell step, std::optional<int> loner, const std::function<int()>& drawKind) {
     std::vector<Cell> starts = equalWindows(kinds, step, loner);
-    const auto later = std::ranges::unique(starts, {}, step == across ? &Cell::row : &Cell::col);
-    starts.erase(later.begin(), later.end());
+    const auto shareALine = [step](Cell a, Cell b) { return step == across ? a.row == b.row : a.col == b.col; };
+    starts.erase(std::unique(starts.begin(), starts.end(), shareALine), starts.end());
     for (const Cell start : starts) kinds.put(start, drawKind());
     return !starts.empty();
 }
