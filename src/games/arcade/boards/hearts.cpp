@@ -69,6 +69,7 @@ ChainDrawEngine& Hearts::addBoard() {
             .set = piece_sets::hearts(colorBlind),
             .style = {},
             .nameOf = [colorBlind](Cell) { return colorBlind ? "Heart_color" : "Heart"; },
+            .holeColor = Color{0xF0D5D8},
         },
         ChainDrawEngine::Rules{.reachSquared = 880},
         ChainDrawEngine::Hooks{

@@ -14,6 +14,12 @@ Node& PieceBoard::addTray(const Plan& from) {
     const double rim = 5 / fit;
     auto& tray = add<Card>("tray", bounds().inset(-rim), CardStyle::flat(from.tray, theme::cardCorner / fit));
     tray.clipChildren();
+    if (from.holeColor) {
+        for (int cell = 0; cell < layout.cols * layout.rows; ++cell) {
+            const Rect dot = layout.box(cell).moved({rim, rim}).inset(from.pitch * 0.38);
+            tray.add<Card>("hole", dot, CardStyle::flat(*from.holeColor, theme::pillCorner));
+        }
+    }
     return tray.add("tiles", bounds().moved({rim, rim}));
 }
 

@@ -24,6 +24,8 @@ public:
         PieceStyle style;
         /// A piece is named anew whenever it is sent to a cell.
         std::function<std::string(Cell)> nameOf;
+        /// For a board whose cells can stay empty: a dot of this colour shows in each.
+        std::optional<Color> holeColor{};
     };
 
     /// Starts empty.
