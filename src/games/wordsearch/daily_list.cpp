@@ -1,7 +1,8 @@
 #include "games/wordsearch/daily_list.hpp"
 
-#include "games/wordsearch/search_lists.hpp"
+#include "games/wordsearch/search_style.hpp"
 #include "services/leaderboard.hpp"
+#include "ui/layout.hpp"
 #include "ui/text.hpp"
 
 #include <fmt/format.h>
@@ -25,12 +26,14 @@ constexpr Point inwards{64, 0};
 } // namespace
 
 DailyList::DailyList(Node& parent, WordSearchDaily& holder)
-    : Node{parent, "puzzles"}, game{holder}, header{addHeader(*this, game.colors(), top_bar::height)},
-      rows{add("holder", rowsBox)}, tfPages{add<Label>("tf_pages", pagerBox.centred({124, 50}), "", TextStyle{20})},
+    : Node{parent, "puzzles"}, game{holder}, rows{add("holder", rowsBox)}, tfPages{add<Label>(
+                                                                               "tf_pages", pagerBox.centred({124, 50}),
+                                                                               "", TextStyle{20})},
       btnPrev1{addPageButton("btnPrev1", outerLeft, {"first_page"}, std::nullopt)},
       btnPrev{addPageButton("btnPrev", outerLeft.moved(inwards), {"chevron_left"}, -pageSize)},
       btnNext{addPageButton("btnNext", outerRight.moved(inwards * -1), {"chevron_right"}, pageSize)},
       btnNext5{addPageButton("btnNext5", outerRight, {"fast_forward"}, farStep)} {
+    addHeader(*this, game.colors(), top_bar::height).lower();
     game.store.defaultGroup({{"page", 0}});
     page = game.store.numberWithin("page", 0, largestOffset, 0);
 

@@ -19,7 +19,6 @@ private:
     void errorHandler();
 
     WordSearchDaily& game;
-    Card& header;
     Node& rows;
     Label& tfPages;
     Button& btnPrev1;

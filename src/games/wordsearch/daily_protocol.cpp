@@ -1,6 +1,6 @@
 #include "games/wordsearch/daily_protocol.hpp"
 
-#include "games/wordsearch/search_fields.hpp"
+#include "games/wordsearch/search_themes.hpp"
 #include "platform/form.hpp"
 #include "services/panel_parts.hpp"
 #include "ui/text.hpp"

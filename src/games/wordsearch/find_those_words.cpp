@@ -24,12 +24,14 @@ constexpr Millis popupTime = 19 * frameTime;
 
 constexpr double headHeight = 104;
 constexpr Rect captionsBox = band(62, 34);
+constexpr Size slotSize{26, 34};
 constexpr Rect readingBox = band(590, 56, 12);
 constexpr HintedSearchBoard::Rules boardRules{
     .board = {.top = 220, .spacing = 50, .letterSize = 28, .outlineSize = 30, .takeByDrag = true, .ink = Color{0}},
     .list = {.area = band(110, 98, 10),
-             .tile = {26, 34},
+             .tile = slotSize,
              .tileGap = 2,
+             .leastEntryWidth = slotSize.width * lengthLimit,
              .showsInitialsOnly = true,
              .foundAlpha = 0.2,
              .firstDelay = 1s,
@@ -81,8 +83,8 @@ void FindThoseWords::startLevel(int number) {
     const SearchTheme& category = categories.at(static_cast<std::size_t>(level - firstLevel));
     addCaptions(category.title);
 
-    SearchEvents events = readOutIn(*tfRes);
-    events.found = [this](const std::string& word, Node& keptLine) { foundWord(word, keptLine); };
+    SearchEvents events = reading->boardEvents();
+    events.found = [this](const std::string& word, Card& keptLine) { foundWord(word, keptLine); };
     SearchGrid grid{gridRules, initWords(category.words, lengthLimit, random()), random()};
     board = view->add<HintedSearchBoard>(*this, std::move(grid), boardRules, std::move(events),
                                          [this](int bonus) { completeLevel(bonus); });
@@ -95,10 +97,10 @@ void FindThoseWords::addCaptions(const std::string& title) {
                      TextStyle{15, theme::white, Align::Left});
     view->add<Label>("tf_diff", captionsBox.rightPart(sideWidth), "MEDIUM", TextStyle{13, theme::white, Align::Right});
     tfName = view->add<Label>("tf_name", captionsBox.inset(sideWidth, 0), title, TextStyle{22, theme::white});
-    tfRes = addReadingField(*view, readingBox, theme::ink, theme::paperLip.faded(0.45));
+    reading = view->add<SearchReading>(readingBox, SearchReading::Look{});
 }
 
-void FindThoseWords::foundWord(const std::string& word, const Node& keptLine) {
+void FindThoseWords::foundWord(const std::string& word, const Card& keptLine) {
     board->bonus.change(wordBonus);
     floatPoints(*view, keptLine.centre(), wordBonus);
     auto& popup = view->add<Button>("mcEfekt", readingBox, buttons::right.sized(26), word, Icon{"check"});
@@ -109,7 +111,7 @@ void FindThoseWords::foundWord(const std::string& word, const Node& keptLine) {
 
 void FindThoseWords::completeLevel(int bonus) {
     playSound(Sound::ComboSound, 2);
-    tfRes->setText("COMPLETE");
+    reading->setText("COMPLETE");
     tfName->setText("");
     addScore(bonus);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/wordsearch/hinted_board.hpp"
+#include "games/wordsearch/search_reading.hpp"
 #include "games/wordsearch/search_themes.hpp"
 
 namespace quorbix {
@@ -14,7 +15,7 @@ private:
     void offerSave(int savedLevel, Score savedScore);
     void startLevel(int number);
     void addCaptions(const std::string& title);
-    void foundWord(const std::string& word, const Node& keptLine);
+    void foundWord(const std::string& word, const Card& keptLine);
     void completeLevel(int bonus);
     void save(int doneLevel, Score total);
 
@@ -25,7 +26,7 @@ private:
     /// Holds all that belongs to one level.
     Ref<Node> view;
     Ref<Label> tfName;
-    Ref<Label> tfRes;
+    Ref<SearchReading> reading;
     Ref<HintedSearchBoard> board;
 };
 

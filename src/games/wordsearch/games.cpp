@@ -52,6 +52,7 @@ void addWordSearchGames(GameList& list) {
     list.add<Ws150>(Game::WordSearch150);
     list.add<HiddenNumbers>(Game::AddingGrid, addingGrid);
 
+    list.helpPictures[Game::WordFill] = drawFillInSample;
     for (const auto& [game, sample] : samples) {
         list.helpPictures[game] = [shown = sample](Node& frame) { drawSearchSample(frame, shown); };
     }

@@ -1,6 +1,5 @@
 #include "games/wordsearch/guess_and_find.hpp"
 
-#include "games/wordsearch/search_fields.hpp"
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
 
@@ -33,16 +32,16 @@ constexpr Rect hintBox = band(188, 52, 12);
 
 } // namespace
 
-GuessAndFind::GuessAndFind(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, header{addHeader(*this, colors(), headHeight)},
-      tfCount{add<Pill>("tf_count", top_bar::clock, Icon{"search"})}, mcWord{add<Card>("mcWord", definitionBox)},
-      tfDef{mcWord.add<Label>("tf_def", mcWord.face().inset(14, 8), "", TextStyle{.size = 19, .wraps = true})},
-      tfRes{addReadingField(*this, hintBox, theme::ink, theme::paperLip.faded(0.45))}, mcHint{add<Card>("mcHint",
-                                                                                                        hintBox)} {
+GuessAndFind::GuessAndFind(Node& parent, AppShell& appShell) : GameClip{parent, appShell} {
     shell.store("teblorn2015").defaultGroup({{"bc", 1}});
+    addHeader(*this, colors(), headHeight);
     addExit().onRelease([this] { leaveToMenu(); });
     addScorePill().setVisible(!getRelax());
     setScore(startingScore);
+    tfCount = add<Pill>("tf_count", top_bar::clock, Icon{"search"});
+    mcWord = add<Card>("mcWord", definitionBox);
+    tfDef = mcWord->add<Label>("tf_def", mcWord->face().inset(14, 8), "", TextStyle{.size = 19, .wraps = true});
+    field = add<SearchReading>(hintBox, SearchReading::Look{});
     addHintPanel();
 
     engine = add<WordSearchEngine>(*this, dealGrid(), boardRules, boardEvents());
@@ -60,37 +59,38 @@ SearchGrid GuessAndFind::dealGrid() {
 }
 
 SearchEvents GuessAndFind::boardEvents() {
-    SearchEvents events = readOutIn(tfRes);
-    events.pressed = [this] { mcHint.hide(); };
+    SearchEvents events = field->boardEvents();
+    events.pressed = [this] { mcHint->hide(); };
     events.released = [this] {
-        tfRes.setText("");
-        mcHint.show();
+        field->setText("");
+        mcHint->show();
     };
     events.accepts = [this](const std::string& reading, const std::string& word) {
         return word == asked && reading == asked;
     };
-    events.found = [this](const std::string&, Node& keptLine) { foundWord(keptLine); };
+    events.found = [this](const std::string&, Card& keptLine) { foundWord(keptLine); };
     return events;
 }
 
 void GuessAndFind::addHintPanel() {
     constexpr double buttonWidth = 92;
-    const Rect room = mcHint.face().inset(6);
-    auto& disc = mcHint.add<Card>("disc", room.leftPart(room.height), CardStyle::flat(theme::blueTile, 12));
+    mcHint = add<Card>("mcHint", hintBox);
+    const Rect room = mcHint->face().inset(6);
+    auto& disc = mcHint->add<Card>("disc", room.leftPart(room.height), CardStyle::flat(theme::blueTile, 12));
     letterCount = disc.add<Label>("tf_count", disc.bounds(), "", TextStyle{19});
     const Rect lineBox{disc.box().right() + 8, room.y, room.width - room.height - buttonWidth - 12, room.height};
-    hintLine = mcHint.add<Label>("tf_word", lineBox, "", TextStyle{24});
+    hintLine = mcHint->add<Label>("tf_word", lineBox, "", TextStyle{24});
     const ButtonStyle style{CardStyle::flat(theme::action, 12), theme::ink, 16};
-    cc = mcHint.add<Button>("cc", room.rightPart(buttonWidth), style, "HINT", Icon{"lightbulb"});
-    mcHint.onPress([this] { addHint(); });
+    cc = mcHint->add<Button>("cc", room.rightPart(buttonWidth), style, "HINT", Icon{"lightbulb"});
+    mcHint->onPress([this] { addHint(); });
 }
 
 void GuessAndFind::showNewWord() {
     const std::vector<SearchWord>& left = engine->grid.usedWords();
     asked = left.at(0).text;
     hintsTaken = 0;
-    tfDef.setText(definitions.at(asked));
-    tfCount.setText(fmt::format("{}/{}", wordCount - left.size() + 1, wordCount));
+    tfDef->setText(definitions.at(asked));
+    tfCount->setText(fmt::format("{}/{}", wordCount - left.size() + 1, wordCount));
     setHint();
 }
 
@@ -111,7 +111,7 @@ void GuessAndFind::addHint() {
     if (!getRelax()) floatPoints(*this, cc->boxOnStage().centre(), -price);
 }
 
-void GuessAndFind::foundWord(const Node& keptLine) {
+void GuessAndFind::foundWord(const Card& keptLine) {
     playSound(Sound::ComboSound);
     addScore(wordPoints);
     if (engine->isComplete()) return handOver();
@@ -119,10 +119,10 @@ void GuessAndFind::foundWord(const Node& keptLine) {
     asked.clear();
     if (!getRelax()) floatPoints(*this, keptLine.centre(), wordPoints);
     scatterDebris(*this, keptLine.centre(), theme::action);
-    mcWord.tween({.x = stageBox.width}, slideTime, Ease::Linear, [this] {
+    mcWord->tween({.x = stageBox.width}, slideTime, Ease::Linear, [this] {
         showNewWord();
-        mcWord.setPosition({-definitionBox.width, definitionBox.y});
-        mcWord.tween({.x = definitionBox.x}, slideTime, Ease::Linear);
+        mcWord->setPosition({-definitionBox.width, definitionBox.y});
+        mcWord->tween({.x = definitionBox.x}, slideTime, Ease::Linear);
     });
 }
 

@@ -1,7 +1,7 @@
 // GUESS AND FIND: a word search that gives one definition at a time in place of a list.
 #pragma once
 
-#include "games/wordsearch/word_search_engine.hpp"
+#include "games/wordsearch/search_reading.hpp"
 
 namespace quorbix {
 
@@ -16,16 +16,15 @@ private:
     void showNewWord();
     void setHint();
     void addHint();
-    void foundWord(const Node& keptLine);
+    void foundWord(const Card& keptLine);
     void countDown();
 
-    Card& header;
-    Pill& tfCount;
+    Ref<Pill> tfCount;
     /// The card that slides from word to word. It bears the definition, never the word.
-    Card& mcWord;
-    Label& tfDef;
-    Label& tfRes;
-    Card& mcHint;
+    Ref<Card> mcWord;
+    Ref<Label> tfDef;
+    Ref<SearchReading> field;
+    Ref<Card> mcHint;
     Ref<Label> hintLine;
     Ref<Label> letterCount;
     Ref<Button> cc;

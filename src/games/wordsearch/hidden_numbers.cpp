@@ -16,11 +16,18 @@ constexpr SearchBoardRules boardRules{.top = 236,
                                       .outlineSize = 30,
                                       .ends = SearchLineEnds::Square,
                                       .ink = theme::white,
-                                      .sheet = theme::well};
+                                      .sheet = theme::well,
+                                      .chequer = theme::white.faded(0.09)};
 
-constexpr Rect titleBox = band(60, 32);
-constexpr Rect listBox = band(96, 126, 10);
-constexpr Rect readingBox = band(634, 72, 5);
+constexpr SearchTextList::Rules listRules{.area = band(92, 132, 4),
+                                          .lines = 4,
+                                          .text = {20, theme::white},
+                                          .plate = theme::glass,
+                                          .marker = theme::right,
+                                          .strokeName = "CrossLineHidden"};
+
+constexpr Rect titleBox = band(58, 32);
+constexpr Rect readingBox = band(632, 76, 5);
 
 } // namespace
 
@@ -36,14 +43,16 @@ HiddenNumbers::HiddenNumbers(Node& parent, AppShell& appShell, DigitSearchRules 
         bonus->setText("-");
     }
 
-    Label& tfRes = addReadingField(*this, readingBox, theme::white, theme::glass);
-    tfRes.setText(std::string{rules.instruction});
+    const SearchReading::Look look{
+        .ink = theme::white, .hollow = theme::glass, .promptInk = theme::white, .prompt = rules.instruction};
+    auto& field = add<SearchReading>(readingBox, look);
+    field.setText(std::string{rules.instruction});
     engine = add<WordSearchEngine>(*this, SearchGrid{gridRules, generateNumbers(), random(), digitsInUse}, boardRules,
-                                   boardEvents(tfRes));
+                                   boardEvents(field));
 
     std::vector<std::string> listed = engine->grid.usedTexts();
     for (std::string& target : listed) target = valueOf(target);
-    list = add<SearchTextList>(listed, listBox, 4, TextStyle{20, theme::white}, theme::ink.faded(0.6));
+    list = add<SearchTextList>(listed, listRules);
 }
 
 std::string HiddenNumbers::valueOf(const std::string& digits) const {
@@ -69,22 +78,22 @@ std::vector<std::string> HiddenNumbers::generateNumbers() const {
     return targets;
 }
 
-SearchEvents HiddenNumbers::boardEvents(Label& tfRes) {
-    SearchEvents events = readOutIn(tfRes);
-    events.read = [this, &tfRes](const std::string& reading) {
-        tfRes.setText(valueOf(reading));
+SearchEvents HiddenNumbers::boardEvents(SearchReading& field) {
+    SearchEvents events = field.boardEvents();
+    events.read = [this, &field](const std::string& reading) {
+        field.setText(valueOf(reading));
         if (!rules.addsUp) list->point(reading);
     };
     events.accepts = [this](const std::string& reading, const std::string& target) {
         return reading.size() > 1 && valueOf(reading) == valueOf(target);
     };
-    events.found = [this](const std::string& target, Node&) { foundWord(target); };
+    events.found = [this](const std::string& target, Card& keptLine) { foundWord(target, keptLine); };
     return events;
 }
 
-void HiddenNumbers::foundWord(const std::string& target) {
+void HiddenNumbers::foundWord(const std::string& target, const Card& keptLine) {
     playSound(Sound::ComboSound, 3);
-    list->strikeOut(valueOf(target), "CrossLineHidden");
+    list->strikeOut(valueOf(target), keptLine);
     if (!engine->isComplete()) return;
     shell.soundComplete = true;
     handOver(bonus->limit());

@@ -1,8 +1,9 @@
 // HIDDEN NUMBERS and ADDING GRID: a word search in digits, for the listed numbers or for runs that add up to them.
 #pragma once
 
-#include "games/wordsearch/search_fields.hpp"
-#include "games/wordsearch/search_lists.hpp"
+#include "games/wordsearch/search_bonus.hpp"
+#include "games/wordsearch/search_reading.hpp"
+#include "games/wordsearch/search_text_list.hpp"
 
 namespace quorbix {
 
@@ -22,8 +23,8 @@ private:
     /// How digits are listed, read out and compared: as they stand, or as their sum.
     std::string valueOf(const std::string& digits) const;
     std::vector<std::string> generateNumbers() const;
-    SearchEvents boardEvents(Label& tfRes);
-    void foundWord(const std::string& target);
+    SearchEvents boardEvents(SearchReading& field);
+    void foundWord(const std::string& target, const Card& keptLine);
 
     DigitSearchRules rules;
     Ref<SearchBonus> bonus;

@@ -1,5 +1,6 @@
 #include "games/wordsearch/hinted_board.hpp"
 
+#include "games/wordsearch/search_style.hpp"
 #include "ui/effects.hpp"
 
 #include <fmt/format.h>
@@ -10,8 +11,6 @@ namespace {
 constexpr int hintPrice = 15;
 constexpr Rect hintBox = band(662, 50).centred({216, 50});
 } // namespace
-
-void playSearchClick(GameClip& game) { game.playSound(Sound::ClickSoundWS, 0.5); }
 
 HintedSearchBoard::HintedSearchBoard(Node& parent, GameClip& holder, SearchGrid grid, const Rules& rules,
                                      SearchEvents handlers, std::function<void(int)> showCompl)
@@ -32,11 +31,11 @@ SearchEvents HintedSearchBoard::ownEvents() {
         h.remove();
         events.read(reading);
     };
-    own.found = [this](const std::string& word, Node& keptLine) { foundWord(word, keptLine); };
+    own.found = [this](const std::string& word, Card& keptLine) { foundWord(word, keptLine); };
     return own;
 }
 
-void HintedSearchBoard::foundWord(const std::string& word, Node& keptLine) {
+void HintedSearchBoard::foundWord(const std::string& word, Card& keptLine) {
     list.markFound(word);
     if (events.found) events.found(word, keptLine);
     if (!isComplete()) return;

@@ -1,19 +1,15 @@
 // A word search with a list of tiles, a falling bonus, and hints that are paid for out of that bonus.
 #pragma once
 
-#include "games/wordsearch/search_fields.hpp"
-#include "games/wordsearch/search_lists.hpp"
+#include "games/wordsearch/search_bonus.hpp"
+#include "games/wordsearch/search_tile_list.hpp"
+#include "games/wordsearch/word_search_engine.hpp"
 
 namespace quorbix {
-
-/// From the last find to the end of a board.
-inline constexpr Millis searchEndPause = 500ms;
 
 /// The board of 9 by 11 cells that leaves room for a list above it and the hint button below.
 inline constexpr SearchBoardRules classicSearchBoard{
     .top = 230, .spacing = 38, .letterSize = 25, .outlineSize = 28, .takeByDrag = true};
-
-void playSearchClick(GameClip& game);
 
 class HintedSearchBoard : public Node {
 public:
@@ -34,7 +30,7 @@ public:
 
 private:
     SearchEvents ownEvents();
-    void foundWord(const std::string& word, Node& keptLine);
+    void foundWord(const std::string& word, Card& keptLine);
     void showHint();
     void showHintsLeft();
 

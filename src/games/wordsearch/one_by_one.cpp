@@ -1,6 +1,7 @@
 #include "games/wordsearch/one_by_one.hpp"
 
-#include "games/wordsearch/hinted_board.hpp"
+#include "games/wordsearch/search_reading.hpp"
+#include "games/wordsearch/search_style.hpp"
 #include "games/wordsearch/search_themes.hpp"
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
@@ -19,24 +20,25 @@ constexpr SearchBoardRules boardRules{
 constexpr double headHeight = 208;
 constexpr Rect titleBox = band(70, 34);
 constexpr Rect wordBox = band(112, 70, 10);
+constexpr Rect countBox = Rect::around({stageBox.width / 2, headHeight}, {84, 28});
 constexpr Size tileSize{56, 64};
 
 } // namespace
 
-OneByOne::OneByOne(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, header{addHeader(*this, colors(), headHeight)}, worth{add<SearchBonus>(worthRules)},
-      tfCount{add<Pill>("tf_count", Rect::around({200, headHeight}, {84, 28}), Icon{}, buttons::badge)}, mcWord{add(
-                                                                                                             "mcWord",
-                                                                                                             wordBox)} {
+OneByOne::OneByOne(Node& parent, AppShell& appShell) : GameClip{parent, appShell} {
     const SearchTheme topic = drawSearchTheme(shell);
+    addHeader(*this, colors(), headHeight);
     addExit().onRelease([this] { leaveToMenu(); });
     addScorePill();
+    worth = add<SearchBonus>(worthRules);
+    tfCount = add<Pill>("tf_count", countBox, Icon{}, buttons::badge);
+    mcWord = add("mcWord", wordBox);
 
     SearchEvents events = readOutInTitle(add<Label>("tf_name", titleBox, topic.title, TextStyle{20, theme::white}));
     events.accepts = [this](const std::string& reading, const std::string& word) {
         return reading == word && word == engine->grid.usedWords().front().text;
     };
-    events.found = [this](const std::string&, Node& keptLine) { foundWord(keptLine); };
+    events.found = [this](const std::string&, Card& keptLine) { foundWord(keptLine); };
     engine = add<WordSearchEngine>(*this, dealFullGrid(gridRules, topic, random()), boardRules, std::move(events));
     wordCount = engine->grid.usedWords().size();
     showNextWord();
@@ -44,22 +46,22 @@ OneByOne::OneByOne(Node& parent, AppShell& appShell)
 
 void OneByOne::showNextWord() {
     const std::vector<SearchWord>& left = engine->grid.usedWords();
-    tfCount.setText(fmt::format("{}/{}", wordCount - left.size() + 1, wordCount));
-    worth.restart();
+    tfCount->setText(fmt::format("{}/{}", wordCount - left.size() + 1, wordCount));
+    worth->restart();
 
-    mcWord.removeChildren();
+    mcWord->removeChildren();
     const std::vector<std::string> letters = characters(left.at(0).text);
-    const std::vector<Rect> places = centredRow(static_cast<int>(letters.size()), tileSize, mcWord.bounds(), 0);
-    for (std::size_t i = 0; i < letters.size(); ++i) mcWord.add<Tile>(numbered("tile", i), places[i], letters[i]);
-    popIn(mcWord);
+    const std::vector<Rect> places = centredRow(static_cast<int>(letters.size()), tileSize, mcWord->bounds(), 0);
+    for (std::size_t i = 0; i < letters.size(); ++i) mcWord->add<Tile>(numbered("tile", i), places[i], letters[i]);
+    popIn(*mcWord);
 }
 
-void OneByOne::foundWord(const Node& keptLine) {
-    addScore(worth.limit());
-    floatPoints(*this, keptLine.centre(), worth.limit());
+void OneByOne::foundWord(const Card& keptLine) {
+    addScore(worth->limit());
+    floatPoints(*this, keptLine.centre(), worth->limit());
     if (!engine->isComplete()) return showNextWord();
 
-    worth.stop();
+    worth->stop();
     after(searchEndPause, [this] {
         playSound(Sound::Closed, 2);
         handOver();

@@ -1,7 +1,8 @@
 // ONE BY ONE: a word search in the chosen language that shows only the word to find next.
 #pragma once
 
-#include "games/wordsearch/search_fields.hpp"
+#include "games/wordsearch/search_bonus.hpp"
+#include "games/wordsearch/word_search_engine.hpp"
 
 namespace quorbix {
 
@@ -11,13 +12,12 @@ public:
 
 private:
     void showNextWord();
-    void foundWord(const Node& keptLine);
+    void foundWord(const Card& keptLine);
 
-    Card& header;
     /// What the word on show is still worth.
-    SearchBonus& worth;
-    Pill& tfCount;
-    Node& mcWord;
+    Ref<SearchBonus> worth;
+    Ref<Pill> tfCount;
+    Ref<Node> mcWord;
     Ref<WordSearchEngine> engine;
     std::size_t wordCount = 0;
 };

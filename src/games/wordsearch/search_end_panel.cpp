@@ -1,8 +1,8 @@
 #include "games/wordsearch/search_end_panel.hpp"
 
-#include "games/wordsearch/hinted_board.hpp"
 #include "services/leaderboard.hpp"
 #include "ui/effects.hpp"
+#include "ui/layout.hpp"
 
 namespace quorbix {
 
@@ -24,10 +24,9 @@ constexpr CardStyle backgroundOf(const SearchPalette& palette) {
 } // namespace
 
 SearchEndPanel::SearchEndPanel(Node& parent, GameClip& holder, const Content& content)
-    : Panel{parent, "mcDone", sheetSize, Reach::BelowTopBar}, game{holder}, bc{sheet.add<Card>(
-                                                                                "bc", sheet.bounds(),
-                                                                                backgroundOf(content.palette))} {
+    : Panel{parent, "mcDone", sheetSize, Reach::BelowTopBar}, game{holder} {
     const SearchPalette& palette = content.palette;
+    bc = sheet.add<Card>("bc", sheet.bounds(), backgroundOf(palette));
     sheet.setCardStyle(CardStyle::flat(transparent));
     sheet.setCentre(pointFrom(parent, stageBox.centre()));
     popIn(sheet.add<Picture>("picture", strip(24, 64), content.goNext ? "🎉" : "🏆"));
@@ -77,8 +76,8 @@ void SearchEndPanel::wire(Button& button, const Action& action) {
 }
 
 void SearchEndPanel::pulse() {
-    bc.tween({.scale = bc.scale().x > (1 + pulseScale) / 2 ? 1 : pulseScale}, pulseTime, Ease::Linear,
-             [this] { pulse(); });
+    bc->tween({.scale = bc->scale().x > (1 + pulseScale) / 2 ? 1 : pulseScale}, pulseTime, Ease::Linear,
+              [this] { pulse(); });
 }
 
 } // namespace quorbix

@@ -1,23 +1,10 @@
 // "mcDone": the end of a level in the word searches that never reach the game-over screen.
 #pragma once
 
-#include "shell/game_clip.hpp"
+#include "games/wordsearch/search_style.hpp"
 #include "ui/panel.hpp"
 
 namespace quorbix {
-
-/// The colours of what lies on a light or a dark background.
-struct SearchPalette {
-    Color paper;
-    Color card;
-    Color ink;
-    Color mutedInk;
-
-    constexpr ButtonStyle button() const { return {CardStyle::raised(card), ink, 16}; }
-};
-
-inline constexpr SearchPalette lightSearchPalette{theme::paper, theme::white, theme::ink, theme::mutedInk};
-inline constexpr SearchPalette darkSearchPalette{Color{0x141D27}, Color{0x2A3948}, theme::white, Color{0xB4C1CC}};
 
 class SearchEndPanel : public Panel {
 public:
@@ -43,7 +30,7 @@ private:
     void wire(Button& button, const Action& action);
 
     GameClip& game;
-    Card& bc;
+    Ref<Card> bc;
 };
 
 } // namespace quorbix

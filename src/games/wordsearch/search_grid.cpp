@@ -52,6 +52,7 @@ std::string SearchGrid::getSelectedWord(SearchLine line) const {
 
 std::vector<std::string> SearchGrid::usedTexts() const {
     std::vector<std::string> texts;
+    texts.reserve(unfound.size());
     for (const SearchWord& word : unfound) texts.push_back(word.text);
     return texts;
 }
@@ -75,6 +76,7 @@ void SearchGrid::stir(std::size_t count) {
 
 void SearchGrid::placeLetters(const std::vector<std::string>& wordList) {
     std::vector<std::vector<std::string>> candidates;
+    candidates.reserve(wordList.size());
     for (const std::string& word : wordList) candidates.push_back(characters(word));
 
     for (int attempt = 0; attempt < rules.attemptCap && !candidates.empty() && !isFull(); ++attempt) {

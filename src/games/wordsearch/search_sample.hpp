@@ -13,5 +13,7 @@ struct SearchSample {
 };
 
 void drawSearchSample(Node& frame, const SearchSample& sample);
+/// The same for WORD FILL: a listed word, and the slot that it fits.
+void drawFillInSample(Node& frame);
 
 } // namespace quorbix

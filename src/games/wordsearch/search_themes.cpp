@@ -1,6 +1,7 @@
 #include "games/wordsearch/search_themes.hpp"
 
 #include "services/language.hpp"
+#include "services/panel_parts.hpp"
 #include "ui/text.hpp"
 
 namespace quorbix {
@@ -36,6 +37,13 @@ std::vector<SearchTheme> searchThemes(const Library& library, int language) {
 SearchTheme drawSearchTheme(AppShell& shell) {
     const std::vector<SearchTheme> themes = searchThemes(shell.library, currentLang(shell).number);
     return shell.random().pick(themes);
+}
+
+std::string cutTitle(const std::string& title, std::string_view mark) {
+    constexpr std::size_t longestTitle = 20;
+    std::string shown = firstCharacters(title, longestTitle);
+    if (shown != title) shown += mark;
+    return shown;
 }
 
 SearchGrid dealFullGrid(SearchGridRules rules, const SearchTheme& theme, Random& random) {

@@ -21,6 +21,9 @@ std::vector<SearchTheme> searchThemes(const Library& library, int language);
 /// One of the chosen language's themes.
 SearchTheme drawSearchTheme(AppShell& shell);
 
+/// A title of more than 20 characters becomes those and the mark.
+std::string cutTitle(const std::string& title, std::string_view mark);
+
 /// Deals again, within bounds, until the grid holds as many words as its rules allow.
 SearchGrid dealFullGrid(SearchGridRules rules, const SearchTheme& theme, Random& random);
 

@@ -1,6 +1,7 @@
 #include "games/wordsearch/theme_search.hpp"
 
 #include "games/wordsearch/hinted_board.hpp"
+#include "games/wordsearch/search_reading.hpp"
 #include "games/wordsearch/search_themes.hpp"
 #include "ui/effects.hpp"
 
@@ -24,7 +25,7 @@ ThemeSearch::ThemeSearch(Node& parent, AppShell& appShell) : GameClip{parent, ap
     addScorePill();
 
     SearchEvents events = readOutInTitle(add<Label>("tf_name", titleBox, topic.title, TextStyle{20, theme::white}));
-    events.found = [this](const std::string&, Node& keptLine) {
+    events.found = [this](const std::string&, Card& keptLine) {
         addScore(wordPoints);
         floatPoints(*this, keptLine.centre(), wordPoints);
     };

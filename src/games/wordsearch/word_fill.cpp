@@ -1,7 +1,7 @@
 #include "games/wordsearch/word_fill.hpp"
 
 #include "games/wordsearch/crossword.hpp"
-#include "games/wordsearch/hinted_board.hpp"
+#include "games/wordsearch/search_style.hpp"
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
 
@@ -15,10 +15,11 @@ namespace {
 constexpr Score wordPoints = 10;
 constexpr SearchBonus::Rules bonusRules{.start = 200, .period = 1s};
 
-constexpr double headHeight = 500;
-constexpr Rect titleBox = band(60, 32);
-constexpr Rect gridBox = band(98, 388, 8);
-constexpr Rect listBox = band(508, 204, 6);
+constexpr double headHeight = 92;
+constexpr Rect titleBox = band(57, 30);
+constexpr Rect sheetBox = band(102, 394, 5);
+constexpr Rect gridBox = sheetBox.inset(6);
+constexpr Rect listBox = band(506, 204, 6);
 constexpr Size entrySize{129, 51};
 constexpr double placedAlpha = 0.25;
 constexpr ButtonStyle openEntry{CardStyle::raised(theme::white, 14).withInset(3), theme::ink, 17};
@@ -27,15 +28,17 @@ constexpr ButtonStyle chosenEntry{CardStyle::raised(theme::action, 14).withInset
 } // namespace
 
 WordFill::WordFill(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, topic{drawSearchTheme(shell)}, puzzle{layCrossword(topic.words, random())},
-      header{addHeader(*this, colors(), headHeight)}, bonus{add<SearchBonus>(bonusRules)}, board{add("board")} {
+    : GameClip{parent, appShell}, topic{drawSearchTheme(shell)}, puzzle{layCrossword(topic.words, random())} {
+    addHeader(*this, colors(), headHeight);
     addExit().onRelease([this] { leaveToMenu(); });
     addScorePill();
     add<Label>("tf_name", titleBox, topic.title, TextStyle{20, theme::white});
+    bonus = add<SearchBonus>(bonusRules);
     if (getRelax()) {
-        bonus.stop();
-        bonus.hide();
+        bonus->stop();
+        bonus->hide();
     }
+    board = add("board");
     addGrid();
     addList();
     showState();
@@ -50,9 +53,10 @@ void WordFill::addGrid() {
         }
     }
     const GridLayout layout = GridLayout::squares(gridBox, last.col + 1, last.row + 1);
-    Node& grid = board.add("letters");
+    board->add<Card>("sheet", sheetBox, CardStyle::flat(theme::white, 14));
+    Node& grid = board->add("letters");
     for (auto& [cell, tile] : tiles) {
-        tile = &grid.add<Tile>(fmt::format("c{}_{}", cell.col, cell.row), layout.box(cell), "");
+        tile = &grid.add<FillInSquare>(fmt::format("c{}_{}", cell.col, cell.row), layout.box(cell));
         tile->onPress([this, at = cell] { tapCell(at); });
     }
 }
@@ -65,7 +69,7 @@ void WordFill::addList() {
         return std::pair{puzzle.cellsOf(word).size(), puzzle.word(word)};
     });
 
-    Node& list = board.add("list");
+    Node& list = board->add("list");
     const std::vector<Rect> places = flow(std::vector(order.size(), entrySize.width), entrySize.height, listBox, 0);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::size_t word = order[i];
@@ -119,24 +123,24 @@ void WordFill::tryWord(std::size_t word, const std::vector<std::size_t>& slots) 
 }
 
 void WordFill::finish() {
-    bonus.stop();
-    board.setTouchable(false);
-    for (const auto& [cell, tile] : tiles) tile->setColor(theme::greenTile);
+    bonus->stop();
+    board->setTouchable(false);
     after(searchEndPause, [this] {
         playSound(Sound::Closed, 2);
-        handOver(score() + (getRelax() ? 0 : bonus.limit()));
+        handOver(score() + (getRelax() ? 0 : bonus->limit()));
     });
+}
+
+FillInSquare::Role WordFill::roleOf(Cell cell) const {
+    using enum FillInSquare::Role;
+    if (puzzle.isComplete()) return Solved;
+    if (chosenSlot && puzzle.covers(*chosenSlot, cell)) return Chosen;
+    return puzzle.covers(FillIn::givenSlot, cell) ? Given : Plain;
 }
 
 void WordFill::showState() {
     setScore(wordPoints * static_cast<Score>(puzzle.placedCount()));
-    for (const auto& [cell, tile] : tiles) {
-        tile->setText(puzzle.letterAt(cell));
-        const bool isChosen = chosenSlot && puzzle.covers(*chosenSlot, cell);
-        const bool isGiven = puzzle.covers(FillIn::givenSlot, cell);
-        tile->setColor(isChosen ? theme::action : isGiven ? theme::blueTile : theme::tile);
-        tile->setLook(isChosen ? "chosen" : isGiven ? "given" : "plain");
-    }
+    for (const auto& [cell, tile] : tiles) tile->set(puzzle.letterAt(cell), roleOf(cell));
     for (const auto& [word, entry] : entries) {
         entry->setStyle(word == chosenWord ? chosenEntry : openEntry);
         entry->setLook(word == chosenWord ? "chosen" : "plain");

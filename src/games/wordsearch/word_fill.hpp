@@ -2,9 +2,10 @@
 #pragma once
 
 #include "games/wordsearch/fill_in.hpp"
-#include "games/wordsearch/search_fields.hpp"
+#include "games/wordsearch/fill_in_square.hpp"
+#include "games/wordsearch/search_bonus.hpp"
 #include "games/wordsearch/search_themes.hpp"
-#include "ui/tile.hpp"
+#include "shell/game_clip.hpp"
 
 namespace quorbix {
 
@@ -20,14 +21,14 @@ private:
     /// Into the first of the slots that it fits, if any.
     void tryWord(std::size_t word, const std::vector<std::size_t>& slots);
     void finish();
+    FillInSquare::Role roleOf(Cell cell) const;
     void showState();
 
     SearchTheme topic;
     FillIn puzzle;
-    Card& header;
-    SearchBonus& bonus;
-    Node& board;
-    std::map<Cell, Tile*> tiles;
+    Ref<SearchBonus> bonus;
+    Ref<Node> board;
+    std::map<Cell, FillInSquare*> tiles;
     std::map<std::size_t, Button*> entries;
     /// Whichever the player taps first waits for the other.
     std::optional<std::size_t> chosenWord;

@@ -1,8 +1,9 @@
 #include "games/wordsearch/word_search_daily.hpp"
 
 #include "games/wordsearch/daily_list.hpp"
-#include "games/wordsearch/search_fields.hpp"
-#include "games/wordsearch/search_lists.hpp"
+#include "games/wordsearch/search_bonus.hpp"
+#include "games/wordsearch/search_reading.hpp"
+#include "games/wordsearch/search_text_list.hpp"
 #include "ui/effects.hpp"
 
 namespace quorbix {
@@ -19,7 +20,12 @@ constexpr SearchBoardRules boardRules{.top = 166,
                                       .sheet = theme::white.faded(0.7)};
 constexpr SearchBonus::Rules clockRules{
     .start = 1000, .period = 500ms, .box = top_bar::middle.centred(top_bar::clock.size())};
-constexpr Rect listBox = band(71, 84, 10);
+constexpr SearchTextList::Rules listRules{.area = band(70, 86, 4),
+                                          .lines = 3,
+                                          .text = {14, Color{0}},
+                                          .plate = theme::white,
+                                          .marker = theme::action,
+                                          .strokeName = "CrossLine"};
 constexpr Rect readingBox = band(646, 62, 5);
 
 /// All pale enough for black text.
@@ -50,15 +56,15 @@ public:
         add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"arrow_back"}).onPress([this] { game.showList(); });
         add<Button>("btnBc", top_bar::mute, buttons::glass, Icon{"palette"}).onPress([this] { changeBc(); });
         clock = add<SearchBonus>(clockRules);
-        list = add<SearchTextList>(grid.usedTexts(), listBox, 3, TextStyle{14, Color{0}}, theme::action);
+        list = add<SearchTextList>(grid.usedTexts(), listRules);
 
-        Label& tfRes = addReadingField(*this, readingBox, theme::ink, theme::ink.faded(0.08));
-        SearchEvents events = readOutIn(tfRes);
-        events.read = [this, &tfRes](const std::string& reading) {
-            tfRes.setText(reading);
+        auto& field = add<SearchReading>(readingBox, SearchReading::Look{.hollow = boardRules.sheet});
+        SearchEvents events = field.boardEvents();
+        events.read = [this, &field](const std::string& reading) {
+            field.setText(reading);
             list->point(reading);
         };
-        events.found = [this](const std::string& word, Node&) { foundWord(word); };
+        events.found = [this](const std::string& word, Card& keptLine) { foundWord(word, keptLine); };
         engine = add<WordSearchEngine>(game, std::move(grid), boardRules, std::move(events));
     }
 
@@ -76,8 +82,8 @@ private:
         showBackground();
     }
 
-    void foundWord(const std::string& word) {
-        list->strikeOut(word, "CrossLine");
+    void foundWord(const std::string& word, const Card& keptLine) {
+        list->strikeOut(word, keptLine);
         if (!engine->isComplete()) return;
         game.store.set(bestKey, std::max<Score>(game.store.number(bestKey), clock->limit()));
         game.store.flush();

@@ -1,6 +1,7 @@
 #include "games/wordsearch/word_search_engine.hpp"
 
 #include "ui/effects.hpp"
+#include "ui/tile.hpp"
 
 #include <fmt/format.h>
 #include <numbers>
@@ -32,11 +33,19 @@ Card& addSearchLine(Node& parent, Point from, Point to, double width, SearchLine
 WordSearchEngine::WordSearchEngine(Node& parent, GameClip& holder, SearchGrid dealt, SearchBoardRules boardRules,
                                    SearchEvents handlers)
     : Node{parent, "grid"}, grid{std::move(dealt)}, game{holder}, rules{boardRules}, events{std::move(handlers)},
-      layout{layoutOf(grid, rules)}, keptLines{add("kept")}, liveLine{add("live")}, markers{add()}, letters{add(
-                                                                                                        "letters")} {
-    const Rect sheet = layout.area.inset(-sheetRim).united(band(rules.top, layout.area.height, 12));
-    add<Card>("sheet", sheet, CardStyle::flat(rules.sheet, 14)).lower();
+      layout{layoutOf(grid, rules)} {
+    addSheet();
     for (const Cell cell : grid.cells()) addCell(cell);
+}
+
+void WordSearchEngine::addSheet() {
+    const Rect box = layout.area.inset(-sheetRim).united(band(rules.top, layout.area.height, 12));
+    auto& sheet = add<Card>("sheet", box, CardStyle::flat(rules.sheet, 14));
+    sheet.lower();
+    if (!rules.chequer) return;
+    for (const Cell cell : grid.cells()) {
+        if ((cell.col + cell.row) % 2 == 0) addSocket(sheet, layout.box(cell).moved(box.origin() * -1), *rules.chequer);
+    }
 }
 
 void WordSearchEngine::addCell(Cell cell) {

@@ -18,6 +18,8 @@ struct SearchBoardRules {
     bool takeByDrag = false;
     Color ink{0x444444};
     Color sheet = theme::white;
+    /// Of every other cell, to lead the eye along the diagonals.
+    std::optional<Color> chequer;
     Color thirdColor{0x99CC00};
 };
 
@@ -28,7 +30,7 @@ struct SearchEvents {
     std::function<void(const std::string& reading)> read;
     Action released;
     /// The word has left the grid's list by then.
-    std::function<void(const std::string& word, Node& keptLine)> found;
+    std::function<void(const std::string& word, Card& keptLine)> found;
     /// Whether a reading finds this word. Without it, they must be equal.
     std::function<bool(const std::string& reading, const std::string& word)> accepts;
 };
@@ -50,6 +52,7 @@ public:
     void showNewLetters();
 
 private:
+    void addSheet();
     void addCell(Cell cell);
     void clickLetter(Cell cell);
     void overLetter(Cell cell);
@@ -62,10 +65,10 @@ private:
     SearchBoardRules rules;
     SearchEvents events;
     GridLayout layout;
-    Node& keptLines;
-    Node& liveLine;
-    Node& markers;
-    Node& letters;
+    Node& keptLines = add("kept");
+    Node& liveLine = add("live");
+    Node& markers = add();
+    Node& letters = add("letters");
     std::map<Cell, Label*> cells;
 
     /// Set while a drag lasts.

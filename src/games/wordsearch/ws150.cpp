@@ -1,6 +1,7 @@
 #include "games/wordsearch/ws150.hpp"
 
 #include "games/wordsearch/hinted_board.hpp"
+#include "games/wordsearch/search_reading.hpp"
 #include "games/wordsearch/ws150_menu.hpp"
 
 #include <fmt/format.h>

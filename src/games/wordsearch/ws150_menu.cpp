@@ -1,6 +1,5 @@
 #include "games/wordsearch/ws150_menu.hpp"
 
-#include "games/wordsearch/hinted_board.hpp"
 #include "services/leaderboard.hpp"
 #include "ui/text.hpp"
 
@@ -39,11 +38,13 @@ public:
         setCardStyle(CardStyle::raised(palette.card, 14).withInset(4));
         setLook(isFinished ? "finished" : "new");
 
-        const Rect room = face().inset(5, 7);
-        add<Label>("tf_level", room.topPart(30), numbered("#", level), TextStyle{22, palette.ink});
-        startMarquee(add<Label>("tf_cat", room.centred({room.width, 20}).moved({0, 3}), game.categoryOf(level).title,
-                                TextStyle{13, palette.ink}));
         const bool showsBest = !game.record.isRelaxed();
+        const Rect room = face().inset(5, 7);
+        // Without a best bonus below them, number and title move to the middle.
+        const Rect heading = showsBest ? room.topPart(headingHeight) : room.centred({room.width, headingHeight});
+        add<Label>("tf_level", heading.topPart(30), numbered("#", level), TextStyle{22, palette.ink});
+        startMarquee(
+            add<Label>("tf_cat", heading.bottomPart(20), game.categoryOf(level).title, TextStyle{13, palette.ink}));
         auto& best = add<Pill>("tf_best", room.bottomPart(24), Icon{showsBest ? "star" : ""},
                                buttons::bare.sized(14).inked(palette.mutedInk));
         if (showsBest) best.setNumber(game.record.bestBonus(level));
@@ -52,6 +53,7 @@ public:
     }
 
 private:
+    static constexpr double headingHeight = 53;
     static constexpr SearchPalette finishedPalette{.card = theme::greenTile, .ink = theme::ink, .mutedInk = theme::ink};
 };
 
@@ -88,10 +90,12 @@ void Ws150Menu::addSwitches() {
         .onPress(switching(&Ws150Store::switchBackground));
 
     const bool isRelaxed = game.record.isRelaxed();
-    auto& btnRelax =
-        add<Button>("btnRelax", places[1], style, isRelaxed ? "NO BONUS" : "BONUS", Icon{isRelaxed ? "spa" : "timer"});
+    auto& btnRelax = add<Card>("btnRelax", places[1], style.card);
     btnRelax.setAlpha(isRelaxed ? relaxedAlpha : 1);
     btnRelax.onPress(switching(&Ws150Store::switchRelax));
+    // The caption lies over the button, so that it can be read while that is dimmed.
+    add<Button>("relaxCaption", places[1], buttons::bare.sized(style.textSize).inked(style.ink),
+                isRelaxed ? "NO BONUS" : "BONUS", Icon{isRelaxed ? "spa" : "timer"});
 
     add<Button>("btnRes100", places[2], style, "SCORES", Icon{"leaderboard"}).onPress([this] {
         showRes(game.shell, Game::WordSearch150);

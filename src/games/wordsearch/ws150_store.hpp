@@ -15,7 +15,7 @@ public:
     /// Gives the missing keys their first values.
     explicit Ws150Store(Store& store);
 
-    Score total() const { return values.number("total"); }
+    Score total() const { return std::max<Score>(values.number("total"), 0); }
     bool isFinished(int level) const;
     Score bestBonus(int level) const;
     void saveDone(int level, int bonus);

@@ -1,7 +1,7 @@
 #include "games/wordsearch/ws_unlimited.hpp"
 
-#include "games/wordsearch/search_fields.hpp"
-#include "games/wordsearch/search_lists.hpp"
+#include "games/wordsearch/search_reading.hpp"
+#include "games/wordsearch/search_style.hpp"
 #include "games/wordsearch/search_themes.hpp"
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
@@ -32,6 +32,9 @@ constexpr SearchBoardRules boardRules{
 constexpr double headHeight = 240;
 constexpr Rect listBox = band(72, 152, 12);
 constexpr Size entrySize{120, 54};
+constexpr Rect countBox = Rect::around({stageBox.width / 2, headHeight}, {76, 26});
+/// Beside the last line of the list, where it hides no word.
+constexpr Point timeGainPlace{362, 214};
 constexpr Rect readingBox = band(256, 52, 5);
 
 std::vector<std::string> familiarWords(const Library& library, Random& random) {
@@ -47,33 +50,39 @@ std::vector<std::string> familiarWords(const Library& library, Random& random) {
 } // namespace
 
 WsUnlimited::WsUnlimited(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, header{addHeader(*this, colors(), headHeight)},
-      clock{add<Clock>("tf_limit", roundTime)}, tfFound{add<Pill>("tf_found", Rect::around({200, headHeight}, {76, 26}),
-                                                                  Icon{"done_all"}, buttons::badge)},
-      deck{familiarWords(library(), random()), random()} {
+    : GameClip{parent, appShell}, deck{familiarWords(library(), random()), random()} {
+    addHeader(*this, colors(), headHeight);
     addExit().onRelease([this] { handOver(); });
     addScorePill();
-    tfFound.setNumber(0);
+    tfFound = add<Pill>("tf_found", countBox, Icon{"done_all"}, buttons::badge);
+    tfFound->setNumber(0);
+    addList();
 
+    SearchGrid grid{gridRules, {}, random()};
+    topUp(grid);
+    SearchEvents events = add<SearchReading>(readingBox, SearchReading::Look{}).boardEvents();
+    events.found = [this](const std::string& word, Card& keptLine) { foundWord(word, keptLine); };
+    engine = add<WordSearchEngine>(*this, std::move(grid), boardRules, std::move(events));
+    listNewWords();
+    startClock();
+}
+
+void WsUnlimited::addList() {
     Node& list = add("list");
     const std::vector<double> widths(gridRules.wordLimit, entrySize.width);
     for (const Rect box : flow(widths, entrySize.height, listBox, 8)) {
         const ButtonStyle style{CardStyle::raised(searchTint(entries.size()), 14), theme::ink, 19};
         entries.push_back(&list.add<Button>(numbered("word", entries.size()), box, style, ""));
     }
+}
 
-    SearchGrid grid{gridRules, {}, random()};
-    topUp(grid);
-    SearchEvents events = readOutIn(addReadingField(*this, readingBox, theme::ink, theme::paperLip.faded(0.45)));
-    events.found = [this](const std::string& word, Node& keptLine) { foundWord(word, keptLine); };
-    engine = add<WordSearchEngine>(*this, std::move(grid), boardRules, std::move(events));
-    listNewWords();
-
-    clock.onTick([this] {
-        if (clock.time() <= lastSeconds) playSound(Sound::Tick);
+void WsUnlimited::startClock() {
+    clock = add<Clock>("tf_limit", roundTime);
+    clock->onTick([this] {
+        if (clock->time() <= lastSeconds) playSound(Sound::Tick);
     });
-    clock.onTimeUp([this] { handOver(); });
-    clock.start();
+    clock->onTimeUp([this] { handOver(); });
+    clock->start();
 }
 
 void WsUnlimited::topUp(SearchGrid& grid) {
@@ -92,14 +101,14 @@ void WsUnlimited::listNewWords() {
     }
 }
 
-void WsUnlimited::foundWord(const std::string& word, Node& keptLine) {
-    tfFound.setNumber(++numFound);
+void WsUnlimited::foundWord(const std::string& word, Card& keptLine) {
+    tfFound->setNumber(++numFound);
     const Score gain = letterPoints * std::ssize(word);
     const Seconds time = numFound < firstLateWord ? timeForALetter * std::ssize(word) : timeForALateWord;
     addScore(gain);
-    clock.extend(time);
+    clock->extend(time);
     floatPoints(*this, keptLine.centre(), gain);
-    floatText(*this, clock.centre() + Point{0, 56}, fmt::format("+{} s", time.count()), theme::white);
+    floatText(*this, timeGainPlace, fmt::format("+{} s", time.count()), theme::white);
     keptLine.tween({.alpha = 0}, lineFadeTime, Ease::In, [&keptLine] { keptLine.remove(); });
 
     (*std::ranges::find(entries, word, &Button::text))->setText("");

@@ -12,14 +12,15 @@ public:
     WsUnlimited(Node& parent, AppShell& appShell);
 
 private:
+    void addList();
+    void startClock();
     void topUp(SearchGrid& grid);
     /// Gives each word that is not listed yet the place of one that is gone.
     void listNewWords();
-    void foundWord(const std::string& word, Node& keptLine);
+    void foundWord(const std::string& word, Card& keptLine);
 
-    Card& header;
-    Clock& clock;
-    Pill& tfFound;
+    Ref<Clock> clock;
+    Ref<Pill> tfFound;
     Deck<std::string> deck;
     std::vector<Button*> entries;
     Ref<WordSearchEngine> engine;

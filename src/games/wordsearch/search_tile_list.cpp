@@ -1,21 +1,17 @@
-#include "games/wordsearch/search_lists.hpp"
+#include "games/wordsearch/search_tile_list.hpp"
 
+#include "games/wordsearch/search_style.hpp"
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
 
 namespace quorbix {
-
-Color searchTint(std::size_t index) {
-    constexpr std::array tints{theme::blueTile, theme::yellowTile, theme::greenTile, theme::pinkTile, Color{0xD5C2FF}};
-    return tints.at(index % tints.size());
-}
 
 SearchTileList::SearchTileList(Node& parent, const std::vector<std::string>& words, Rules listRules,
                                const Action& onAppear)
     : Node{parent, "list", listRules.area}, rules{listRules} {
     const std::vector<Rect> boxes = arrange(words);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        Node& row = addEntry(words[i], boxes[i]);
+        Node& row = addEntry(words[i], boxes[i].centred({widthOf(words[i]), rules.tile.height}));
         const Millis delay = rules.firstDelay + rules.nextDelay * static_cast<int>(i);
         if (delay == 0ms) continue;
         row.hide();
@@ -27,12 +23,15 @@ SearchTileList::SearchTileList(Node& parent, const std::vector<std::string>& wor
     }
 }
 
+double SearchTileList::widthOf(const std::string& word) const {
+    return static_cast<double>(characters(word).size()) * rules.tile.width;
+}
+
 std::vector<Rect> SearchTileList::arrange(const std::vector<std::string>& words) {
     constexpr double entryGap = 6;
     std::vector<double> widths;
-    for (const std::string& word : words) {
-        widths.push_back(static_cast<double>(characters(word).size()) * rules.tile.width);
-    }
+    widths.reserve(words.size());
+    for (const std::string& word : words) widths.push_back(std::max(widthOf(word), rules.leastEntryWidth));
 
     std::vector<Rect> boxes;
     for (const double scale : {1.0, 0.9, 0.8}) {
@@ -64,35 +63,6 @@ void SearchTileList::markFound(const std::string& word) {
     const std::vector<std::string> letters = characters(word);
     for (std::size_t i = 0; i < letters.size(); ++i) entry.letters[i]->setText(letters[i]);
     entry.row->setAlpha(rules.foundAlpha);
-}
-
-SearchTextList::SearchTextList(Node& parent, const std::vector<std::string>& texts, Rect area, int lines,
-                               TextStyle style, Color markerColor)
-    : Node{parent, "list", area}, h{add<Card>("h", Rect{}, CardStyle::flat(markerColor, theme::pillCorner))} {
-    h.hide();
-    const GridLayout layout{bounds(), 4, lines};
-    for (int index = 0; const std::string& text : texts) {
-        openEntries.push_back(&add<Label>(numbered("word", index), layout.box(index).inset(3, 0), text, style));
-        ++index;
-    }
-}
-
-std::vector<Label*>::iterator SearchTextList::findOpen(const std::string& text) {
-    return std::ranges::find(openEntries, text, &Label::text);
-}
-
-void SearchTextList::point(const std::string& text) {
-    const auto entry = findOpen(text);
-    h.setVisible(entry != openEntries.end());
-    if (h.isVisible()) h.setBox((*entry)->box().inset(-3, 1));
-}
-
-void SearchTextList::strikeOut(const std::string& text, std::string markName) {
-    const auto entry = findOpen(text);
-    const Rect stroke = (*entry)->box().centred({(*entry)->textBox().width + 12, 4});
-    popIn(add<Card>(std::move(markName), stroke, CardStyle::flat(Color{0xFF6600}, theme::pillCorner)));
-    openEntries.erase(entry);
-    h.hide();
 }
 
 } // namespace quorbix

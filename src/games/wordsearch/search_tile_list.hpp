@@ -1,4 +1,4 @@
-// The two ways in which a board lists its words: as rows of letter tiles, and as plain text.
+// The words of a board as rows of letter tiles.
 #pragma once
 
 #include "ui/label.hpp"
@@ -7,15 +7,13 @@
 
 namespace quorbix {
 
-/// The five colours that entries and rows take in turn.
-Color searchTint(std::size_t index);
-
 class SearchTileList : public Node {
 public:
     struct Rules {
         Rect area;
         Size tile{18, 22}; ///< with the space to the next one
         double tileGap = 1;
+        double leastEntryWidth = 0; ///< of the room in whose middle a word stands
         bool showsInitialsOnly = false;
         double foundAlpha = 0.1;
         Millis firstDelay = 0ms;
@@ -35,28 +33,13 @@ private:
         std::vector<Label*> letters;
     };
 
+    double widthOf(const std::string& word) const;
+    /// Also sets the scale at which the entries fit.
     std::vector<Rect> arrange(const std::vector<std::string>& words);
     Node& addEntry(const std::string& word, Rect box);
 
     Rules rules;
     std::vector<Entry> entries;
-};
-
-/// Four entries to a line.
-class SearchTextList : public Node {
-public:
-    SearchTextList(Node& parent, const std::vector<std::string>& texts, Rect area, int lines, TextStyle style,
-                   Color markerColor);
-
-    /// Puts the marker on the open entry with this text. It is hidden if there is none.
-    void point(const std::string& text);
-    void strikeOut(const std::string& text, std::string markName);
-
-private:
-    std::vector<Label*>::iterator findOpen(const std::string& text);
-
-    Card& h;
-    std::vector<Label*> openEntries;
 };
 
 } // namespace quorbix
