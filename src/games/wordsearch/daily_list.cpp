@@ -33,7 +33,10 @@ DailyList::DailyList(Node& parent, WordSearchDaily& holder)
       btnPrev{addPageButton("btnPrev", outerLeft.moved(inwards), {"chevron_left"}, -pageSize)},
       btnNext{addPageButton("btnNext", outerRight.moved(inwards * -1), {"chevron_right"}, pageSize)},
       btnNext5{addPageButton("btnNext5", outerRight, {"fast_forward"}, farStep)} {
-    addHeader(*this, game.colors(), top_bar::height).lower();
+    Node& background = add();
+    addHeader(background, game.colors(), top_bar::height);
+    background.lower();
+
     game.store.defaultGroup({{"page", 0}});
     page = game.store.numberWithin("page", 0, largestOffset, 0);
 

@@ -40,13 +40,13 @@ void drawSearchSample(Node& frame, const SearchSample& sample) {
 }
 
 void drawFillInSample(Node& frame) {
-    using enum FillInSquare::Role;
     Card& sheet = addSheet(frame, "ROBIN");
     const auto addSquare = [&](Cell cell) -> FillInSquare& {
         return sheet.add<FillInSquare>("square", layout.box(cell));
     };
-    for (int row = 0; const char* letter : {"O", "W", "L"}) addSquare({1, row++}).set(letter, Given);
-    for (const int col : {0, 2, 3, 4}) addSquare({col, 0}).set("", Chosen);
+    for (int row = 0; const char* letter : {"O", "W", "L"})
+        addSquare({1, row++}).set(letter, FillInSquare::Role::Given);
+    for (const int col : {0, 2, 3, 4}) addSquare({col, 0});
     for (const int row : {1, 2}) addSquare({4, row});
     addFinger(sheet, {2, 0});
 }

@@ -1,6 +1,8 @@
 #include "search_player.hpp"
 #include "ui/text.hpp"
 
+#include <set>
+
 namespace quorbix {
 namespace {
 
@@ -94,6 +96,28 @@ TEST(WordFill, MisfitIsRefusedAndAPlacedWordCanBeTakenBack) {
     player.tap("btnExit");
     EXPECT_EQ(player.state(), "menu");
     EXPECT_EQ(player.storedNumber("quorbixes", "g8"), 0);
+}
+
+TEST(WordFill, TapsOnACrossingChooseEachOfItsSlotsAndThenNone) {
+    Player player{Game::WordFill};
+    const std::map<Cell, NodeView> cells = shownCells(player);
+    const auto crossing = std::ranges::find_if(cells, [&](const auto& square) {
+        const auto runs = [&](int col, int row) {
+            return cells.contains(square.first + Cell{col, row}) || cells.contains(square.first + Cell{-col, -row});
+        };
+        return square.second.text.empty() && runs(1, 0) && runs(0, 1);
+    });
+    ASSERT_NE(crossing, cells.end());
+
+    std::vector<std::set<Cell>> choices(3);
+    for (std::set<Cell>& chosen : choices) {
+        player.tap(crossing->second);
+        for (const auto& [cell, square] : shownCells(player)) {
+            if (square.look == "chosen") chosen.insert(cell);
+        }
+    }
+    EXPECT_THAT(choices,
+                ElementsAre(Contains(crossing->first), AllOf(Contains(crossing->first), Ne(choices[0])), IsEmpty()));
 }
 
 } // namespace

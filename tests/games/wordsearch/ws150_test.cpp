@@ -155,5 +155,13 @@ TEST(Ws150, LongTitlesScrollAndNoCardIsCut) {
     EXPECT_GT(scrolled, 0);
 }
 
+TEST(Ws150, DamagedValuesReadAsTheirFirstOnes) {
+    const StoreData damaged{{"maxlevel", 150}, {"total", -900}, {"page", 11}, {"level1", "done"}};
+    const Player player{Game::WordSearch150, {.stores = {{"ws5sssssasa", damaged}}}};
+    EXPECT_EQ(player.text("tf_overall"), "OVERALL: 0");
+    EXPECT_EQ(player.text("tf_page"), "1/10");
+    EXPECT_EQ(player.node("b1").look, "new");
+}
+
 } // namespace
 } // namespace quorbix
