@@ -15,13 +15,16 @@ constexpr Score basePoints = 90;
 constexpr Score pointsPerSlot = 30;
 constexpr Millis introTime = 750ms;
 constexpr double introBarWidth = 175;
+constexpr double comboVolume = 3;
+constexpr double counterScale = 1.5;
 constexpr Millis counterSwell = 300ms;
 
-constexpr double headerHeight = 524;
-constexpr Rect slotsBox = band(156, 296, 28);
+constexpr double headerHeight = 532;
+constexpr Rect slotsBox = band(168, 292);
 constexpr double slotGap = 20;
-constexpr double tallestSlot = 68;
-constexpr Rect keysBox = band(548, 76, 12);
+constexpr double tallestSlot = 104;
+constexpr Rect nextBox = band(470, 46).centred({190, 46});
+constexpr Rect keysBox = band(550, 76, 12);
 constexpr Rect controlsBox = band(640, 64);
 
 /// A different set for each round.
@@ -41,10 +44,9 @@ Table chooseSets(Table all, Random& random) {
 Anagrams::Anagrams(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, sets{chooseSets(library().table("wordpuzzles/anagrams"), random())},
       header{addHeader(*this, colors(), headerHeight)}, tfScore{add<Pill>("tf_score", top_bar::middle.leftPart(164))},
-      counter{add<Pill>("tf_curr", top_bar::middle.rightPart(76))},
-      roundLayer{add("rounds")}, btnNext{add<Button>("btnNext", band(460, 46).centred({190, 46}),
-                                                     buttons::primary.sized(17), "NEXT WORD", Icon{"arrow_forward"})},
-      mcAlready{add<Button>("mcAlready", Rect::around({200, headerHeight + 3}, {290, 32}),
+      counter{add<Pill>("tf_curr", top_bar::middle.rightPart(76))}, roundLayer{add("rounds")},
+      btnNext{add<Button>("btnNext", nextBox, buttons::primary.sized(17), "NEXT WORD", Icon{"arrow_forward"})},
+      mcAlready{add<Button>("mcAlready", keysBox.centred({290, 44}),
                             ButtonStyle{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 16}, "",
                             Icon{"close"})} {
     counter.setName("pocitadlo");
@@ -88,13 +90,13 @@ void Anagrams::setWord() {
     for (const std::string& word : random().shuffled(sets[curr])) words.push_back(toUpper(word));
 
     counter.setText(fmt::format("{}/{}", curr + 1, sets.size()));
-    counter.tween({.scale = 1.5}, counterSwell, Ease::Linear,
+    counter.tween({.scale = counterScale}, counterSwell, Ease::Linear,
                   [this] { counter.tween({.scale = 1}, counterSwell, Ease::Linear); });
     btnNext.hide();
 
     round.replace(roundLayer.add("round"));
-    round->add<Label>("caption", band(72, 22), "FIND THE ANAGRAMS OF", TextStyle{15, theme::white});
-    popIn(round->add<Label>("mainWord", band(92, 56), words.front(), TextStyle{44, theme::gold}));
+    round->add<Label>("caption", band(74, 22), "FIND THE ANAGRAMS OF", TextStyle{15, theme::white});
+    popIn(round->add<Label>("mainWord", band(94, 68), words.front(), TextStyle{54, theme::gold}));
     addSlots(static_cast<int>(words.size()) - 1);
     keyB = round->add<AnagramKeys>(keysBox, words.front(), [this] { writeLetter(); });
     showEntry();
@@ -107,8 +109,11 @@ void Anagrams::addSlots(int count) {
     slots.clear();
     for (const Rect place : columnOf(count, slotsBox.centred({slotsBox.width, height}), slotGap)) {
         const int number = static_cast<int>(slots.size()) + 1;
-        slots.push_back(&holder.add<AnagramSlot>(place, number, !getRelax()));
-        slots.back()->setPoints(basePoints + pointsPerSlot * number);
+        const AnagramSlot::Terms terms{.number = number,
+                                       .letters = static_cast<int>(words.front().size()),
+                                       .points = basePoints + pointsPerSlot * number,
+                                       .showsPoints = !getRelax()};
+        slots.push_back(&holder.add<AnagramSlot>(place, terms));
     }
 }
 
@@ -126,7 +131,7 @@ void Anagrams::acceptWord() {
     AnagramSlot& slot = activeSlot();
     addScore(slot.points());
     showScore();
-    playSound(Sound::ComboSound, 3);
+    playSound(Sound::ComboSound, comboVolume);
     slot.setState(AnagramSlot::State::Found);
     pop(slot);
     if (!getRelax()) floatPoints(*this, slot.box().rightPart(76).centre(), slot.points());

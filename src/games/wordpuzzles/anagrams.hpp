@@ -1,7 +1,8 @@
 // ANAGRAMS: six words, and for each the other words that its letters spell.
 #pragma once
 
-#include "games/wordpuzzles/anagram_parts.hpp"
+#include "games/wordpuzzles/anagram_keys.hpp"
+#include "games/wordpuzzles/anagram_slot.hpp"
 #include "shell/game_clip.hpp"
 
 namespace quorbix {
