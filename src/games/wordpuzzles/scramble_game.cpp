@@ -20,6 +20,7 @@ constexpr std::size_t fullRack = 8;
 /// The pop is measured against the tiles of a full rack, of which those of a shorter word count as a multiple.
 constexpr double shortWordScale = 1.6;
 constexpr Size tileSize{68, 80};
+constexpr double controlGap = 8;
 constexpr Rect slotsBox = band(392, 80, 6);
 constexpr Rect homesBox = band(508, 80, 6);
 
@@ -32,21 +33,25 @@ ScrambleGame::ScrambleGame(Node& parent, AppShell& appShell, std::string_view ta
       tfCurrent{add<Label>("tf_current", currentBox, "", TextStyle{30, theme::gold})}, controls{add("controls")},
       rows{library().table(table)}, tfScore{add<Pill>("tf_score", top_bar::score, Icon{"star"})},
       clock{add<Clock>("tf_limit", rules.clock, Clock::Format::TimeText)},
-      btnHint{addControl("btnHint", 2, fmt::format("HINT -{}", rules.hintCost), {"lightbulb"})}, rackLayer{
-                                                                                                     add("word")} {
+      btnHint{addControl("btnHint", Control::Hint, fmt::format("HINT -{}", rules.hintCost), {"lightbulb"})},
+      rackLayer{add("word")} {
     addExit("btnQuit").onPress([this] { handOver(); });
-    addControl("btnErase", 0, "ERASE", {"backspace"}).onPress([this] { erase(); });
-    addControl("btnShuffle", 1, fmt::format("MIX -{}", rules.shuffleCost), {"shuffle"}).onPress([this] { shuffle(); });
+    addControl("btnErase", Control::Erase, "ERASE", {"backspace"}).onPress([this] { erase(); });
+    addControl("btnShuffle", Control::Shuffle, fmt::format("MIX -{}", rules.shuffleCost), {"shuffle"}).onPress([this] {
+        shuffle();
+    });
     btnHint.onPress([this] { useHint(); });
     tfScore.setNumber(0);
     clock.onTick([this] { countdown(); });
 }
 
-Rect ScrambleGame::controlPlace(int index) const { return rowOf(rules.controlPlaces, controlsBox, 8).at(index); }
+Rect ScrambleGame::controlPlace(Control control) const {
+    return rowOf(rules.controlPlaces, controlsBox, controlGap).at(static_cast<std::size_t>(control));
+}
 
-Button& ScrambleGame::addControl(std::string name, int place, std::string text, Icon icon) {
+Button& ScrambleGame::addControl(std::string name, Control control, std::string text, Icon icon) {
     auto& button =
-        controls.add<Button>(std::move(name), controlPlace(place), buttons::glass.sized(14), std::move(text), icon);
+        controls.add<Button>(std::move(name), controlPlace(control), buttons::glass.sized(14), std::move(text), icon);
     button.stackCaption();
     return button;
 }
@@ -118,7 +123,7 @@ void ScrambleGame::shuffle() {
     if (!allow) return;
     mix();
     playClick();
-    pay(-rules.shuffleCost, controlPlace(1).topPart(0).centre());
+    pay(-rules.shuffleCost, controlPlace(Control::Shuffle).topPart(0).centre());
 }
 
 void ScrambleGame::useHint() {

@@ -10,6 +10,9 @@ namespace quorbix {
 
 class ScrambleGame : public GameClip {
 protected:
+    /// The buttons of the bottom row, from the left.
+    enum class Control { Erase, Shuffle, Hint, Skip };
+
     struct Rules {
         Seconds clock;
         Score shuffleCost;
@@ -17,7 +20,7 @@ protected:
         double popGrowth;
         Millis popTime;       ///< each way
         bool clicksOnWayHome; ///< a second click, whenever tiles are sent home
-        int controlPlaces;    ///< the first three are taken by erase, shuffle and hint
+        int controlPlaces;    ///< how many of the controls the game has
     };
 
     static constexpr Rect sceneBox = band(88, 216, 12);
@@ -36,7 +39,7 @@ protected:
     /// Changes the score, which may fall below 0 but never shows so.
     void pay(Score points, Point shownAt);
     bool isRelaxOver() const;
-    Rect controlPlace(int index) const;
+    Rect controlPlace(Control control) const;
 
     const Rules rules;
     /// The words that lie behind the player.
@@ -49,7 +52,7 @@ protected:
     Node& controls;
 
 private:
-    Button& addControl(std::string name, int place, std::string text, Icon icon);
+    Button& addControl(std::string name, Control control, std::string text, Icon icon);
     void tileMoved(LetterRack::Move move);
     void solve();
     void mix();

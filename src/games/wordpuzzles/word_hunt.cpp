@@ -44,7 +44,7 @@ WordHunt::WordHunt(Node& parent, AppShell& appShell)
 }
 
 void WordHunt::addSkipButton() {
-    btnSkip = controls.add<Card>("btnSkip", controlPlace(3), buttons::glass.card);
+    btnSkip = controls.add<Card>("btnSkip", controlPlace(Control::Skip), buttons::glass.card);
     const Rect block = btnSkip->face().inset(4, 10);
     btnSkip->add<Label>("label", block.bottomPart(16), fmt::format("SKIP -{}", skipCost), TextStyle{14, theme::white});
     for (const Rect place : centredRow(skipsPerGame, {24, 24}, block.topPart(26), 0))
