@@ -30,7 +30,7 @@ constexpr PieceTileRules brokenWords{
     .wrongCost = 1,
     .pause = 200ms,
     .hasHint = true,
-    .look = {.answerLines = 2, .textSize = 23},
+    .look = {.answerLines = 2, .textSize = 30},
 };
 
 constexpr PieceTileRules prepositions{
@@ -41,7 +41,7 @@ constexpr PieceTileRules prepositions{
     .clock = 45s,
     .shakeFrames = 10,
     .pause = 150ms,
-    .look = {.answerLines = 1, .textSize = 28, .centresSource = true, .hasPracticeBadge = true},
+    .look = {.answerLines = 1, .textSize = 34, .centresSource = true, .hasPracticeBadge = true},
 };
 
 constexpr UnscrambleTopic animals{

@@ -11,15 +11,16 @@ namespace {
 constexpr Millis introTime = 750ms;
 constexpr Millis colorTurnTime = 200ms;
 constexpr Seconds hintCost = 15s;
-constexpr int promptShakeFrames = 15;
 constexpr double shakeAmount = 10;
 
-constexpr Rect upperBox = band(122, 252, 10);
-constexpr double answerPadding = 14;
-constexpr double headerHeight = 388;
-constexpr Rect sourceBox = band(400, 232, 20);
+constexpr Rect sheetBox = band(114, 264, 10);
+constexpr double headerHeight = 392;
+constexpr Rect sourceBox = band(404, 232, 20);
 constexpr Rect controlsBox = band(646, 58);
-constexpr Rect mainControlBox = controlsBox.inset(controlsBox.height + theme::gap, 0);
+/// Holds the hint, or the way on, and under them the rounds' pips.
+constexpr Rect mainControlBox = controlsBox.rightPart(controlsBox.width - controlsBox.height - theme::gap);
+constexpr double pipHeight = 10;
+constexpr double pipGap = 4;
 constexpr ButtonStyle roundButton{{.corners = theme::pillCorner, .outline = theme::paperLip}};
 
 Table playableRows(const Library& library, const PieceTileRules& rules) {
@@ -31,37 +32,21 @@ Table playableRows(const Library& library, const PieceTileRules& rules) {
 } // namespace
 
 PieceTileEngine::PieceTileEngine(Node& parent, AppShell& appShell, const PieceTileRules& gameRules)
-    : GameClip{parent, appShell}, rules{gameRules}, rows{playableRows(library(), rules), random()}, board{add("board")},
-      mcHelp{add<Card>("mcHelp", upperBox)}, helpText{mcHelp.add<Label>("tf", Rect{})}, tileLayer{add("tiles")},
-      clock{add<Clock>("tf_limit", rules.clock)}, tfLives{add<Pill>("tf_lives", top_bar::lives.centred({84, 30}),
-                                                                    Icon{"favorite"})},
-      tfRound{add<Pill>("tf_round", Rect::around({200, upperBox.y - 4}, {124, 26}), Icon{}, buttons::badge)},
+    : GameClip{parent, appShell}, rules{gameRules}, rows{playableRows(library(), rules), random()},
+      header{addHeader(*this, colors(), headerHeight)}, sheet{add<PieceSheet>(sheetBox, rules.look.answerLines)},
+      tileLayer{add("tiles")}, clock{add<Clock>("tf_limit", rules.clock)}, life{add<CountedLives>(rules.lives,
+                                                                                                  rules.lives)},
+      tfRound{
+          add<Pill>("tf_round", Rect::around({sheetBox.centre().x, sheetBox.y}, {124, 26}), Icon{}, buttons::badge)},
+      roundPips{add("pips", mainControlBox.inset(theme::gap, (mainControlBox.height - pipHeight) / 2))},
       btnBc{add<Button>("btnBc", controlsBox.leftPart(controlsBox.height), roundButton, Icon{"palette"})},
       btnHint{add<Button>("btnHint", mainControlBox, buttons::plain, fmt::format("HINT (-{} s)", hintCost.count()),
                           Icon{"lightbulb"})},
       btnNext{add<Button>("btnNext", mainControlBox, buttons::primary, "NEXT", Icon{"arrow_forward"})},
-      tick{add<AnswerMark>(Point{200, headerHeight})} {
-    addBoard();
+      tick{add<AnswerMark>(Point{sheetBox.centre().x, sheetBox.bottom()})} {
+    if (!showsPrompts()) sheet.showAdvice(std::string{rules.look.advice});
     addControls();
     playIntro(introTime, [this] { ready(); });
-}
-
-Rect PieceTileEngine::answerBox() const {
-    return upperBox.bottomPart(rules.look.answerLines * PieceTiles::lineStep + answerPadding * 1.5);
-}
-
-void PieceTileEngine::addBoard() {
-    addHeader(board, colors(), headerHeight);
-    board.add<Card>("answer", answerBox(), CardStyle::flat(theme::well));
-    if (showsPrompts()) {
-        mcHelp.setBox(upperBox.topPart(upperBox.height - answerBox().height - 10));
-        helpText.setStyle({.size = rules.look.textSize - 4, .wraps = true});
-    } else {
-        mcHelp.setCardStyle(CardStyle::flat({}));
-        helpText.setStyle(TextStyle::sentence(20, theme::white));
-        helpText.setText(std::string{rules.look.advice});
-    }
-    helpText.setBox(mcHelp.face().inset(theme::margin, 12));
 }
 
 void PieceTileEngine::addControls() {
@@ -70,11 +55,10 @@ void PieceTileEngine::addControls() {
     btnHint.onPress([this] { addHint(); });
     btnNext.onPress([this] { showNext(); });
     addScorePill().setVisible(!getRelax());
-    tfLives.setNumber(lives);
     if (!getRelax()) return;
 
     clock.hide();
-    tfLives.hide();
+    life.hide();
     btnHint.setText("HINT");
     btnHint.setBox(top_bar::middle.centred({140, theme::touchSize}));
     if (rules.look.hasPracticeBadge) add<Button>("mcPractice", top_bar::middle, buttons::pill, "PRACTICE", Icon{"spa"});
@@ -90,23 +74,33 @@ void PieceTileEngine::initSentence() {
     puzzle = rules.makePuzzle(rows, random());
     std::vector<std::string> pieces = puzzle.expected;
     pieces.insert(pieces.end(), puzzle.decoys.begin(), puzzle.decoys.end());
-    const PieceTiles::Layout layout{
-        sourceBox, {sourceBox.x, answerBox().y + answerPadding}, rules.look.textSize, rules.look.centresSource};
-    tiles.replace(
-        tileLayer.add<PieceTiles>(random().shuffled(pieces), layout, [this](WordPiece& tile) { tapWord(tile); }));
+    const PieceTiles::Layout layout{sourceBox, sheet.answerCorner(), rules.look.textSize, rules.look.centresSource,
+                                    colors().top};
+    if (tiles) tiles->dismiss();
+    tiles = tileLayer.add<PieceTiles>(random().shuffled(pieces), layout, [this](WordPiece& tile) { tapWord(tile); });
 
     clock.set(rules.clock);
-    tfRound.setText(fmt::format("ROUND {}/{}", round, rules.rounds));
+    showRound();
     btnNext.hide();
     btnHint.setVisible(rules.hasHint);
     if (!showsPrompts()) return;
-    helpText.setText(puzzle.prompt);
-    helpShaker.shake(promptShakeFrames, shakeAmount);
+    sheet.setPrompt(puzzle.prompt);
+    sheet.shakePrompt();
+}
+
+void PieceTileEngine::showRound() {
+    tfRound.setText(fmt::format("ROUND {}/{}", round, rules.rounds));
+    roundPips.removeChildren();
+    int number = 0;
+    for (const Rect place : rowOf(rules.rounds, roundPips.bounds(), pipGap)) {
+        const Color color = ++number <= round ? colors().top : theme::paperLip;
+        roundPips.add<Card>("pip", place, CardStyle::flat(color, theme::pillCorner));
+    }
 }
 
 void PieceTileEngine::tapWord(WordPiece& tile) {
     if (isSolved()) return;
-    if (!showsPrompts()) mcHelp.hide();
+    if (!showsPrompts()) sheet.hideAdvice();
     if (tile.text() != expectedPiece()) return punish(tile);
 
     tiles->place(tile);
@@ -123,9 +117,8 @@ void PieceTileEngine::punish(WordPiece& tile) {
 
     deduct(rules.wrongCost);
     floatPoints(*this, tile.boxOnStage().topPart(0).centre(), -rules.wrongCost);
-    tfLives.setNumber(--lives);
-    pop(tfLives);
-    if (lives == 0) showEnd();
+    life.loseLife();
+    if (life.lives() == 0) showEnd();
 }
 
 void PieceTileEngine::addHint() {
@@ -144,7 +137,8 @@ void PieceTileEngine::checkLevelComplete() {
     if (!isSolved()) return;
 
     tick.showRight();
-    if (showsPrompts()) helpText.setText(puzzle.solvedPrompt);
+    tiles->hideCaret();
+    if (showsPrompts()) sheet.setPrompt(puzzle.solvedPrompt);
     if (rules.pause == 0ms) return wordComplete();
     after(rules.pause, [this] { wordComplete(); });
 }
@@ -153,7 +147,7 @@ void PieceTileEngine::wordComplete() {
     playSound(Sound::ComboSound);
     if (!getRelax()) {
         addScore(clock.time().count());
-        floatPoints(*this, {top_bar::score.centre().x - 30, upperBox.y}, clock.time().count());
+        floatPoints(*this, sheetBox.topPart(0).rightPart(96).centre(), clock.time().count());
         return showNext();
     }
     tiles->hideSource();

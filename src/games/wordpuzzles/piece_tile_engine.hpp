@@ -1,7 +1,9 @@
 // BROKEN SENTENCES, BROKEN WORDS and PREPOSITIONS TEST: tiles are tapped in order, and the seconds left are paid.
 #pragma once
 
+#include "games/common/counted_lives.hpp"
 #include "games/wordpuzzles/piece_puzzles.hpp"
+#include "games/wordpuzzles/piece_sheet.hpp"
 #include "games/wordpuzzles/piece_tiles.hpp"
 #include "shell/game_clip.hpp"
 #include "ui/clock.hpp"
@@ -24,7 +26,7 @@ struct PieceTileRules {
     bool hasHint = false;
 
     struct Look {
-        /// Stands in the answer area until the first tap. A game without it shows each round's prompt in a panel.
+        /// Stands in the answer area until the first tap. A game without it shows each round's prompt there.
         std::string_view advice;
         int answerLines;
         double textSize;
@@ -38,10 +40,10 @@ public:
     PieceTileEngine(Node& parent, AppShell& appShell, const PieceTileRules& gameRules);
 
 private:
-    void addBoard();
     void addControls();
     void ready();
     void initSentence();
+    void showRound();
     void tapWord(WordPiece& tile);
     void punish(WordPiece& tile);
     void addHint();
@@ -52,7 +54,6 @@ private:
     void changeColor();
     void takeTime(Seconds loss) { clock.set(std::max(clock.time() - loss, 0s)); }
 
-    Rect answerBox() const;
     bool showsPrompts() const { return rules.look.advice.empty(); }
     bool isSolved() const { return tiles->placedCount() == puzzle.expected.size(); }
     const std::string& expectedPiece() const { return puzzle.expected.at(tiles->placedCount()); }
@@ -61,18 +62,16 @@ private:
     Deck<Row> rows;
     PiecePuzzle puzzle;
     int round = 1;
-    int lives = rules.lives;
     Timer colorTurn;
 
-    Node& board;
-    Card& mcHelp;
-    Label& helpText;
-    Shaker& helpShaker = mcHelp.add<Shaker>();
+    Card& header;
+    PieceSheet& sheet;
     Node& tileLayer;
     Ref<PieceTiles> tiles;
     Clock& clock;
-    Pill& tfLives;
+    CountedLives& life;
     Pill& tfRound;
+    Node& roundPips;
     Button& btnBc;
     Button& btnHint;
     Button& btnNext;

@@ -13,6 +13,9 @@ constexpr double lineWidth = 360;
 /// A tile takes the touches on its half of the gaps around it.
 constexpr Point rim{spacer / 2, (PieceTiles::lineStep - tileHeight) / 2};
 constexpr std::array pieceColors{theme::blueTile, theme::yellowTile, theme::greenTile};
+constexpr Size caretSize{4, 38};
+constexpr Size tickSize{110, 110};
+constexpr Millis lingerTime = 600ms;
 
 } // namespace
 
@@ -31,11 +34,13 @@ void WordPiece::setPlain(bool isPlain) {
 
 PieceTiles::PieceTiles(Node& parent, const std::vector<std::string>& pieces, Layout places,
                        const std::function<void(WordPiece&)>& onTap)
-    : Node{parent, "pieces"}, layout{places}, holder{add("holder")}, holder2{add("holder2")} {
+    : Node{parent, "pieces"}, layout{places}, holder{add("holder")},
+      caret{add<Card>("caret", Rect{}, CardStyle::flat(layout.accent, theme::pillCorner))}, holder2{add("holder2")} {
     Rect block;
     for (const std::string& piece : pieces) {
         const Rect card = flowIn(piece);
         const Color color = pieceColors[waiting.size() % pieceColors.size()];
+        holder.add<Card>("trace", card, CardStyle::flat(theme::paperLip.faded(0.45), theme::tileCorner));
         auto& tile = holder.add<WordPiece>(card, piece, layout.textSize, color, arePlain);
         tile.onPress([onTap, &tile] { onTap(tile); });
         waiting.push_back(&tile);
@@ -45,6 +50,7 @@ PieceTiles::PieceTiles(Node& parent, const std::vector<std::string>& pieces, Lay
     holder.setPosition({layout.centresSource ? middle.x : layout.source.x, middle.y});
     holder2.setPosition(layout.answerCorner);
     cursor = {};
+    moveCaret();
 }
 
 Rect PieceTiles::flowIn(std::string_view text) {
@@ -55,15 +61,32 @@ Rect PieceTiles::flowIn(std::string_view text) {
     return card;
 }
 
+void PieceTiles::moveCaret() {
+    const Point next{std::min(cursor.x, lineWidth) + caretSize.width / 2, cursor.y + tileHeight / 2};
+    caret.setBox(Rect::around(layout.answerCorner + next, caretSize));
+}
+
 void PieceTiles::place(WordPiece& tile) {
     placed.push_back(&holder2.add<WordPiece>(flowIn(tile.text()), tile.text(), layout.textSize, tile.color, arePlain));
     pop(*placed.back());
     std::erase(waiting, &tile);
     tile.remove();
+    moveCaret();
 }
 
 WordPiece& PieceTiles::waitingTile(std::string_view text) const {
     return **std::ranges::find(waiting, text, &WordPiece::text);
+}
+
+void PieceTiles::hideSource() {
+    holder.hide();
+    popIn(add<IconView>("solved", layout.source.centred(tickSize), Icon{"check_circle"}, theme::right));
+}
+
+void PieceTiles::dismiss() {
+    holder.hide();
+    holder2.setName("vanishing");
+    tween({.alpha = 0}, lingerTime, Ease::In, [this] { remove(); });
 }
 
 void PieceTiles::switchColors() {

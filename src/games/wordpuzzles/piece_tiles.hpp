@@ -32,6 +32,7 @@ public:
         Point answerCorner;
         double textSize;
         bool centresSource;
+        Color accent;
     };
 
     PieceTiles(Node& parent, const std::vector<std::string>& pieces, Layout places,
@@ -44,14 +45,21 @@ public:
     std::size_t placedCount() const { return placed.size(); }
 
     void switchColors();
-    void hideSource() { holder.hide(); }
+    void hideCaret() { caret.hide(); }
+    /// The tiles that are left give way to a tick.
+    void hideSource();
+    /// Takes the round off the board. Its answer lingers for a moment, so that it can be read whole.
+    void dismiss();
 
 private:
     /// Where the next tile of this text goes; the cursor moves on past it.
     Rect flowIn(std::string_view text);
+    /// Marks where the answer goes on.
+    void moveCaret();
 
     const Layout layout;
     Node& holder;
+    Card& caret;
     Node& holder2;
     std::vector<WordPiece*> waiting;
     std::vector<WordPiece*> placed;

@@ -89,14 +89,20 @@ TEST(BrokenSentences, EveryTapButTheLastScoresAndTheSecondsLeftArePaid) {
     EXPECT_EQ(player.score(), 10 * taps + 10 * 148);
 }
 
-TEST(BrokenSentences, PerfectPlayWinsTheTopChallenge) {
+TEST(BrokenSentences, AFaultlessReaderWinsTheTopChallenge) {
+    constexpr Millis readingTime = 4s;
+    constexpr Millis tapTime = 700ms;
     Player player;
     player.shell().startChallenge({.id = 96, .game = Game::BrokenSentences, .target = 2100, .reward = 100});
     player.waitForState("g47");
     player.wait(intro);
     while (player.state() == "g47") {
-        player.wait(3s);
-        if (player.state() == "g47") mendSentence(player);
+        const Texts pieces = sentenceOnBoard(player);
+        player.wait(readingTime);
+        for (std::size_t i = 0; i + 1 < pieces.size() && player.state() == "g47"; ++i) {
+            tapPiece(player, pieces[i]);
+            player.wait(tapTime);
+        }
     }
     EXPECT_TRUE(player.shell().challenges.isFinished(96));
 }
@@ -221,7 +227,8 @@ TEST(BrokenSentences, EverySentenceFitsBothAreas) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Texts pieces = brokenSentence(rows, random).expected;
         for (const Texts& order : {pieces, random.shuffled(pieces)}) {
-            auto& tiles = player.shell().add<PieceTiles>(order, PieceTiles::Layout{area, {}, 22, false}, nullptr);
+            auto& tiles =
+                player.shell().add<PieceTiles>(order, PieceTiles::Layout{.source = area, .textSize = 22}, nullptr);
             for (const auto& tile : tiles.children().front()->children())
                 EXPECT_TRUE(area.contains(tile->centre())) << testing::PrintToString(order);
             tiles.remove();
