@@ -147,7 +147,7 @@ void PieceTileEngine::wordComplete() {
     playSound(Sound::ComboSound);
     if (!getRelax()) {
         addScore(clock.time().count());
-        floatPoints(*this, sheetBox.topPart(0).rightPart(96).centre(), clock.time().count());
+        floatPoints(*this, sheetBox.bottomPart(0).rightPart(sheetBox.width / 2).centre(), clock.time().count());
         return showNext();
     }
     tiles->hideSource();
