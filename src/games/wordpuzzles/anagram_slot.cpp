@@ -13,7 +13,9 @@ constexpr Color darkGrey{0x444444};
 constexpr Color blankColor{0xC9B5C7};
 constexpr Size blankSize{12, 12};
 constexpr double textMargin = 84;
-constexpr double fuseHeight = 5;
+/// Of the slot's height, which depends on how many there are.
+constexpr double textShare = 0.58;
+constexpr double fuseShare = 0.055;
 
 } // namespace
 
@@ -21,10 +23,10 @@ AnagramSlot::AnagramSlot(Node& parent, Rect box, Terms slotTerms)
     : Card{parent, numbered("slot", slotTerms.number), box}, terms{slotTerms},
       num{add<Label>("num", face().leftPart(48), fmt::format("{}.", terms.number), TextStyle{20})},
       blanks{add("blanks")}, tf{add<Label>("tf", face().inset(textMargin, 0), "",
-                                           TextStyle{std::min(38.0, box.height * 0.62)})},
+                                           TextStyle{std::min(38.0, box.height * textShare)})},
       value{add<Label>("score", face().rightPart(76), "", TextStyle{20})},
       ring{add<IconView>("ring", face().leftPart(116).centred({26, 26}), Icon{"check_circle"}, theme::right)},
-      fuse{add<Card>("fuse", face().inset(theme::cardCorner, box.height * 0.08).bottomPart(fuseHeight),
+      fuse{add<Card>("fuse", face().inset(theme::cardCorner, box.height * fuseShare).bottomPart(box.height * fuseShare),
                      CardStyle::flat(theme::action, theme::pillCorner))} {
     for (const Rect place : centredRow(terms.letters, blankSize, tf.box(), 14))
         blanks.add<Card>("blank", place, CardStyle::flat(blankColor, theme::pillCorner));
