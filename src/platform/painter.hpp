@@ -7,6 +7,7 @@
 #include "platform/typesetter.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     virtual void drawIcon(Icon icon, Rect box, Color color) = 0;
     virtual void drawEmoji(std::string_view emoji, Rect box) = 0;
     virtual void drawBitmap(const Bitmap& bitmap, Rect box) = 0;
+
+    /// Paints what `draw` paints within `box` once, and then stamps those pixels wherever the same `key` is drawn in
+    /// a box of that size at that scale. For pieces that many copies share: a key must always paint the same.
+    virtual void drawKept(std::string_view key, Rect box, const std::function<void(Painter&)>& draw) = 0;
 };
 
 } // namespace quorbix

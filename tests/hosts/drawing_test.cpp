@@ -112,6 +112,42 @@ TEST_F(Drawing, PaintingInPiecesLeavesNoSeamsAndTouchesNothingElse) {
     EXPECT_TRUE(pieces.bitmap().pixels == whole.bitmap().pixels);
 }
 
+TEST_F(Drawing, AKeptPieceIsDrawnOnceAndStampedAsIfDrawnEachTime) {
+    const auto piece = [](Painter& painter) {
+        painter.fillPath(Path::ellipse({10, 10, 30, 40}), Fill{red, blue});
+        painter.drawIcon({"star"}, {15, 15, 20, 20}, white);
+    };
+    const auto pixels = [&] {
+        std::vector<std::uint32_t> all;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) all.push_back(canvas.pixel(x, y));
+        return all;
+    };
+    const Transform shifts[] = {{1, 0, 0, 1, 0, 0}, {1, 0, 0, 1, 120, 60}};
+
+    onWhite([&](Painter& painter) {
+        for (const Transform& shift : shifts) {
+            painter.save();
+            painter.transform(shift);
+            piece(painter);
+            painter.restore();
+        }
+    });
+    const auto drawn = pixels();
+
+    int draws = 0;
+    onWhite([&](Painter& painter) {
+        for (const Transform& shift : shifts) {
+            painter.save();
+            painter.transform(shift);
+            painter.drawKept("piece", {0, 0, 50, 60}, [&](Painter& on) { ++draws, piece(on); });
+            painter.restore();
+        }
+    });
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(pixels(), drawn);
+}
+
 TEST_F(Drawing, ShapesWithNoSizeDoNotSpoilTheFrame) {
     onWhite([&](Painter& painter) {
         painter.drawEmoji("🍎", {});

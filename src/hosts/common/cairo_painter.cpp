@@ -165,6 +165,43 @@ void CairoPainter::drawBitmap(const Bitmap& bitmap, Rect box) {
     stretch(cairo, surfaceOver(bitmap).get(), box, CAIRO_FILTER_GOOD);
 }
 
+void CairoPainter::drawKept(std::string_view key, Rect box, const std::function<void(Painter&)>& draw) {
+    // Room for the antialiased edges that stand over the box.
+    constexpr int margin = 2;
+    constexpr double maxSidePixels = 512;
+    const Transform toDevice = toPixels();
+    const double scale = toDevice.xx;
+    if (!isPlain(toDevice) || box.isEmpty() || std::max(box.width, box.height) * scale > maxSidePixels) {
+        return draw(*this);
+    }
+
+    const int width = static_cast<int>(std::ceil(box.width * scale)) + 2 * margin;
+    const int height = static_cast<int>(std::ceil(box.height * scale)) + 2 * margin;
+    constexpr double scaleSteps = 1000;
+    const auto id = std::tuple{std::string{key}, width, height, std::lround(scale * scaleSteps)};
+    const Stamp& stamp = kept.get(id, [&] {
+        CairoSurface image{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+        cairo_t* const frame = cairo;
+        {
+            const CairoContext context{cairo_create(image.get())};
+            cairo = context.get();
+            cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_translate(cairo, margin, margin);
+            cairo_scale(cairo, scale, scale);
+            cairo_translate(cairo, -box.x, -box.y);
+            draw(*this);
+        }
+        cairo = frame;
+        return Stamp{std::move(image), {}};
+    });
+
+    const Point corner = toDevice.apply(box.origin());
+    const InPixels inPixels{cairo};
+    cairo_set_source_surface(cairo, stamp.image.get(), nearest(corner.x) - margin, nearest(corner.y) - margin);
+    cairo_paint(cairo);
+}
+
 void CairoPainter::drawGlyph(Glyph glyph, Point origin, double em) {
     const Transform toDevice = toPixels();
     const Transform placing{em, 0, 0, em, origin.x, origin.y};

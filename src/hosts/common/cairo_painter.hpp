@@ -30,8 +30,11 @@ public:
     void drawIcon(Icon icon, Rect box, Color color) override;
     void drawEmoji(std::string_view emoji, Rect box) override;
     void drawBitmap(const Bitmap& bitmap, Rect box) override;
+    void drawKept(std::string_view key, Rect box, const std::function<void(Painter&)>& draw) override;
 
 private:
+    static constexpr std::size_t keptBytes = 4 << 20;
+
     Transform toPixels() const;
     void setColor(Color color);
     void fillShape(Fill fill);
@@ -42,6 +45,7 @@ private:
 
     FontSet& fonts;
     Stamps stamps;
+    BoundedCache<std::tuple<std::string, int, int, long>, Stamp> kept{keptBytes};
     cairo_t* cairo = nullptr; ///< only while a frame is painted
 };
 

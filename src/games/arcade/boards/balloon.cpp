@@ -3,6 +3,8 @@
 #include "ui/effects.hpp"
 #include "ui/label.hpp"
 
+#include <fmt/format.h>
+
 namespace quorbix {
 
 namespace {
@@ -38,6 +40,12 @@ void Balloon::turnIntoBonus(int points) {
 }
 
 void Balloon::paint(Painter& painter) const {
+    // Forty-eight balloons of a few kinds: each kind is drawn once and stamped.
+    const std::string kind = fmt::format("balloon {:06x} {}", skin.rgb, bonusPoints == 0 ? emblem.name : "");
+    painter.drawKept(kind, bounds(), [this](Painter& on) { draw(on); });
+}
+
+void Balloon::draw(Painter& painter) const {
     const Rect oval = body();
     const Point knot{oval.centre().x, oval.bottom() - 2};
     const double drop = bounds().bottom() - 2 - knot.y;

@@ -19,6 +19,7 @@ public:
 
 protected:
     void paint(Painter& painter) const override;
+    void draw(Painter& painter) const;
     Rect inkBounds() const override { return bounds(); }
 
 private:
