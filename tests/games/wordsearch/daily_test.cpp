@@ -56,6 +56,19 @@ TEST(WordSearchDaily, PuzzleFromTheDeviceKeepsItsBestAndAddsToTheTotal) {
     EXPECT_EQ(player.storedNumber("wordsearch", "chosenBc"), 1);
 }
 
+TEST(WordSearchDaily, LeavingAPuzzleStoresNothingAndAsksForTheListAnew) {
+    Player player{Game::WordSearchDaily};
+    player.wait(frameTime);
+    player.tap("row2");
+    findWord(player, listedWords(player).at(0));
+    player.requests();
+    tapAndLoad(player, "btnExit");
+    EXPECT_EQ(player.state(), "g42");
+    EXPECT_THAT(player.requests(), ElementsAre(Field(&WebRequest::url, HasSubstr("loadQuorbix.php?s=0&rand"))));
+    EXPECT_THAT(player.store("wordsearch"), Not(Contains(testing::Key(StartsWith("level")))));
+    EXPECT_EQ(player.nodesStarting("holder/row").size(), 8U);
+}
+
 TEST(WordSearchDaily, SixteenPuzzlesMakeTwoPagesAndAFailureFallsBackToTheLastThatCame) {
     std::atomic<bool> isDown = false;
     LoopbackServer server{[&](const auto&) { return isDown ? Response{500} : pageOf(16, {{"1"}}); }};

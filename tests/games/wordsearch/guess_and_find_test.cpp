@@ -30,6 +30,27 @@ TEST(GuessAndFind, EachWordIsPaidOnceAndHintsWaitForTheNext) {
     EXPECT_EQ(player.score(), 1000 + 10 * 25 - 4);
 }
 
+TEST(GuessAndFind, OtherWordsWaitForTheirTurn) {
+    Player player{Game::GuessAndFind};
+    const std::string asked = askedWord(player);
+    const std::vector<std::string> defined = testLibrary().column("common/definitions");
+    const auto lines = shownLines(player);
+    int others = 0;
+    for (const auto& [reading, stroke] : lines) {
+        if (reading == asked || std::ranges::count(defined, toLower(reading)) == 0) continue;
+        player.drag(stroke);
+        ++others;
+    }
+    EXPECT_GT(others, 0) << "the other placed words lie on the board too";
+    EXPECT_EQ(player.text("pill/tf_count"), "1/10");
+    EXPECT_FALSE(player.shows("kept/line"));
+
+    player.drag(lines.find(asked)->second);
+    EXPECT_EQ(player.text("tf_score"), "1025");
+    player.wait(200ms);
+    EXPECT_EQ(player.text("pill/tf_count"), "2/10");
+}
+
 TEST(GuessAndFind, ThreeHintsCostSixtyAndTheClockEndsTheRound) {
     Player player{Game::GuessAndFind};
     const std::string word = askedWord(player);
