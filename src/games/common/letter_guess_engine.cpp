@@ -13,6 +13,7 @@ constexpr char noLetter = '\0';
 
 constexpr Rect roundBox = band(94, 24);
 constexpr Point pointsPlace{top_bar::exit.centre().x + 16, 118};
+constexpr double floatSpacing = 76;
 constexpr Rect shareBox = top_bar::clock.inset(0, -4);
 /// From the middle of the stage, which puts the bonus past its right edge.
 constexpr double bonusSlide = 215;
@@ -113,7 +114,10 @@ void LetterGuessEngine::closeItem(Outcome outcome) {
 void LetterGuessEngine::award(Score gain) {
     addScore(gain);
     tfScore.setNumber(std::max<Score>(score(), 0));
-    if (gain != 0 && !isRelaxed()) floatPoints(*view, pointsPlace, gain);
+    if (gain == 0 || isRelaxed()) return;
+    floatsAtOnce = now() == lastFloatAt ? floatsAtOnce + 1 : 0;
+    lastFloatAt = now();
+    floatPoints(*view, pointsPlace + Point{floatSpacing * floatsAtOnce, 0}, gain);
 }
 
 void LetterGuessEngine::hideScore(std::string textToShare) {

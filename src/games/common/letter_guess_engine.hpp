@@ -89,6 +89,9 @@ private:
 
     Pill& tfScore;
     Ref<Keyboard> keyb; ///< while the item is open
+    /// Points that float up at one moment stand side by side.
+    Millis lastFloatAt{-1};
+    int floatsAtOnce = 0;
 };
 
 } // namespace quorbix
