@@ -4,6 +4,7 @@
 #include "games/spelling/spelling_interlude.hpp"
 #include "games/spelling/spelling_widgets.hpp"
 #include "games/spelling/verdict_screen.hpp"
+#include "services/store_links.hpp"
 #include "ui/effects.hpp"
 #include "ui/lives_row.hpp"
 #include "ui/text.hpp"
@@ -41,8 +42,8 @@ public:
         ways.add<Button>("btnNext", room.topPart(84), buttons::primary, "NEXT LEVEL", Icon{"play_arrow"})
             .onRelease(std::move(next));
         ways.add<Card>("scaler", room.centred({60, 4}).moved({0, 13}), CardStyle::flat(theme::paperLip));
-        ways.add<Button>("btnMore", room.bottomPart(58), buttons::plain, "MORE GAMES", Icon{"storefront"})
-            .onPress([&shell] { shell.openLink(shell.settings.developerPage); });
+        initMore(shell,
+                 ways.add<Button>("btnMore", room.bottomPart(58), buttons::plain, "MORE GAMES", Icon{"storefront"}));
         ways.hide();
     }
 

@@ -187,7 +187,8 @@ void SpellingCheck::enableNext() {
 
 void SpellingCheck::addLivesBonus() {
     hearts.setLives(hearts.lives() - 1);
-    reward(lifePoints, {hearts.centre().x + (hearts.lives() - 2) * 70, infoCard.y});
+    // They float up clear of the top bar, one beside another.
+    reward(lifePoints, {hearts.centre().x + (hearts.lives() - 2) * 70, infoCard.y + 16});
 }
 
 void SpellingCheck::goNext() {
