@@ -25,6 +25,7 @@ constexpr Score giveUpCost = 10;
 constexpr std::size_t lettersShown = 20;
 constexpr Color typingColor{0xFFCC00};
 constexpr Color solvedColor{0x00CC99};
+constexpr double idleKeysAlpha = 0.45;
 constexpr Rect livesBox = band(66, 44).centred({210, 44});
 constexpr Rect boardBox = band(122, 226);
 constexpr Rect answerBox = band(360, 64);
@@ -65,6 +66,7 @@ HiddenWordGame::HiddenWordGame(Node& parent, AppShell& appShell, Mode gameMode)
 void HiddenWordGame::addTyping() {
     const auto writeChar = [this](char letter) { setAnswer(typed + letter, true); };
     auto& keyboard = add<Keyboard>(writeChar);
+    keys = keyboard;
     for (const char letter : Keyboard::standardKeys) {
         // The keys lie as in the other games, but are numbered by the alphabet.
         keyboard.key(letter).setName(numbered("btn", letter - 'A' + 2));
@@ -74,6 +76,12 @@ void HiddenWordGame::addTyping() {
     keyboard.addEraseKey([this] { setAnswer(typed.substr(0, typed.size() - 1), true); });
     add<Button>("btnX", answerBox.rightPart(60), buttons::bare.inked(theme::white.faded(0.7)), Icon{"cancel"})
         .onPress([this] { setAnswer("", false); });
+}
+
+void HiddenWordGame::showKeysLive(bool live) {
+    keys->setAlpha(live ? 1 : idleKeysAlpha);
+    partOf(*this, "btnX").setVisible(live);
+    partOf(livesButton, "label").setAlpha(live ? 1 : idleKeysAlpha);
 }
 
 void HiddenWordGame::startClock() {
@@ -93,6 +101,7 @@ void HiddenWordGame::showWord() {
     answer.setColor(typingColor);
     tick.hide();
     btnCheck.setText("CHECK");
+    showKeysLive(true);
     if (mode != Mode::TenWords) return;
 
     limitView.setText(fmt::format("{}/{}", current, wordCount));
@@ -155,6 +164,7 @@ void HiddenWordGame::closeWord(std::string caption) {
     phase = Phase::Closed;
     board->uncover(std::move(caption));
     btnCheck.setText("NEXT WORD");
+    showKeysLive(false);
 }
 
 void HiddenWordGame::countDown() {
@@ -169,6 +179,7 @@ void HiddenWordGame::showEnd() {
     board->uncover("The game is over.");
     tick.hide();
     btnCheck.setText("FINISH");
+    showKeysLive(false);
     playSound(Sound::endSound);
 }
 

@@ -19,6 +19,8 @@ private:
     enum class Phase { InPlay, Closed, Ended };
 
     void addTyping();
+    /// Between words and after the end the keys do nothing, and look it.
+    void showKeysLive(bool live);
     void startClock();
     void showWord();
     void nextStep();
@@ -42,6 +44,7 @@ private:
     VerdictMark& tick;
     Button& btnCheck;
     Ref<MaskedBoard> board;
+    Ref<Node> keys;
     std::string typed;
     Phase phase = Phase::Closed;
     int current = 0; ///< the words shown so far
