@@ -81,8 +81,8 @@ void DecideAndCorrect::checkCorrect(bool saysRight) {
 
 void DecideAndCorrect::misjudge(Score cost) {
     playSound(Sound::wrong);
-    penalise(cost, verdict_layout::points);
-    if (score() < leastKeptScore) setScore(0);
+    // What falls below the least kept score goes too.
+    penalise(score() - cost < leastKeptScore ? score() : cost, verdict_layout::points);
     hearts.decreaseLife() ? showNextWord() : handOver();
 }
 

@@ -17,8 +17,10 @@ void SpellingClip::reward(Score gain, Point where) {
 }
 
 void SpellingClip::penalise(Score loss, Point where) {
+    const Score before = score();
     deduct(loss);
-    if (scoreView.isVisible()) floatPoints(*this, where, -loss);
+    // What a score of 0 cannot lose is not shown as lost.
+    if (scoreView.isVisible() && score() < before) floatPoints(*this, where, score() - before);
 }
 
 } // namespace quorbix

@@ -8,7 +8,7 @@ namespace quorbix {
 class SpellingClip : public GameClip {
 public:
     void reward(Score gain, Point where);
-    /// The score stays at 0 or above.
+    /// The score stays at 0 or above, and the points float up only as far as they were taken.
     void penalise(Score loss, Point where);
 
 protected:

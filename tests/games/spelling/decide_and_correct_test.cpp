@@ -62,7 +62,8 @@ TEST(DecideAndCorrect, FormsComeWithThePickWhereAMistakeCostsOnlyAHeart) {
 
 TEST(DecideAndCorrect, APenaltyThatLeavesLessThanFiftyLeavesNothing) {
     Player player;
-    for (const auto& [earned, cost, left] : {std::tuple{69, 20, "0"}, {70, 20, "50"}, {99, 50, "0"}, {100, 50, "50"}}) {
+    for (const auto& [earned, cost, left, lost] :
+         {std::tuple{69, 20, "0", "-69"}, {70, 20, "50", "-20"}, {99, 50, "0", "-99"}, {100, 50, "50", "-50"}}) {
         // Starts anew until the first word is spelt right and the second costs that much to misjudge.
         do {
             player.open(Game::DecideAndCorrect);
@@ -71,6 +72,8 @@ TEST(DecideAndCorrect, APenaltyThatLeavesLessThanFiftyLeavesNothing) {
         } while (player.shows("word1") || isSpeltRight(player.text("mcGuess/tf_word")) != (cost == 50));
         decide(player, false);
         EXPECT_EQ(player.text("tf_score"), left) << earned;
+        // The points that float up are all that were lost.
+        EXPECT_EQ(player.text("floating"), lost) << earned;
     }
 }
 
