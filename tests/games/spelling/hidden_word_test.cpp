@@ -89,5 +89,24 @@ TEST(HiddenWord, ClockStandsBetweenWordsButKeepsItsBeat) {
     EXPECT_EQ(player.score(), 85);
 }
 
+TEST(HiddenWord, PoolIsDealtWholeBeforeItBeginsAgain) {
+    Player player{Game::HiddenWord2};
+    player.wait(bar);
+    const std::size_t pool = testLibrary().column("spelling/hidden_words").size();
+    std::set<std::string> shown;
+    for (std::size_t dealt = 0; dealt < pool; ++dealt) {
+        const std::string word = player.text("mcWord");
+        EXPECT_TRUE(shown.insert(word).second) << word;
+        player.type(word);
+        player.tap("btnCheck");
+        player.tap("btnCheck");
+    }
+    // No time passed in play, so the clock has not moved.
+    EXPECT_EQ(player.text("tf_limit"), "120");
+    EXPECT_TRUE(shown.contains(player.text("mcWord")));
+    solve(player);
+    EXPECT_EQ(player.text("tf_score"), std::to_string((pool + 1) * 85));
+}
+
 } // namespace
 } // namespace quorbix
