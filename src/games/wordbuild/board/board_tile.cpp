@@ -28,7 +28,11 @@ void paintMark(Painter& painter, Rect room, LetterReach reach, Color ink) {
     const auto at = [room, pen](double x, double y) { return room.centre() + Point{x, y} * (room.width / 2 - pen); };
     Path path;
     if (reach == LetterReach::Neighbour) {
-        path = Path::ellipse(room.inset(pen));
+        // The ring of cells around a dot; a round ring would read as a small O beside the letter.
+        const Rect ring = room.inset(pen * 0.6);
+        path = Path::polygon(
+            {ring.origin(), {ring.right(), ring.y}, {ring.right(), ring.bottom()}, {ring.x, ring.bottom()}});
+        painter.fillPath(Path::ellipse(Rect::around(ring.centre(), {pen * 1.4, pen * 1.4})), ink);
     } else if (reach == LetterReach::Straight) {
         path.moveTo(at(-1, 0)).lineTo(at(1, 0)).moveTo(at(0, -1)).lineTo(at(0, 1));
     } else if (reach == LetterReach::Diagonal) {
