@@ -87,7 +87,7 @@ void LetterBoardGame::deal(int rows) {
 }
 
 void LetterBoardGame::startPlay() {
-    blocker.remove();
+    liftBlocker();
     board.setOpen(true);
     if (clock && !getRelax()) clock->start();
 }

@@ -41,8 +41,9 @@ protected:
 
     /// "tf_time", which ends the round at 0. It is hidden in relax.
     void addClock(Seconds time);
-    /// Dims the board until `startPlay`.
+    /// Dims the board until `startPlay`, or until it is lifted sooner.
     void addBlocker();
+    void liftBlocker() { blocker.remove(); }
     /// Three beeps, as "lvlInfo".
     void countIn(StartCountdown::Timing timing, Action done);
     /// A ribbon across the screen, as "lvlInfo".

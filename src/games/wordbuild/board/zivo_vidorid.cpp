@@ -36,6 +36,7 @@ ZivoVidorid::ZivoVidorid(Node& parent, AppShell& appShell)
         {{"SCORE", std::to_string(saved.score())}, {"TIME LEFT", clock->text()}}, [this] { initGame(); },
         [this] {
             saved.discard();
+            liftBlocker();
             startAnew(introAfterDialog);
         });
 }

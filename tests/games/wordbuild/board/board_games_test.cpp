@@ -75,6 +75,7 @@ const std::string catAndDog = "CATdOgX" + std::string(49, 'E');
 TEST(ZivoVidorid, DoubleTilesDoubleAndAWordCountsOnce) {
     BoardPlayer player{Game::ZivoVidorid, savedZivo(catAndDog)};
     player.tap("btn1");
+    EXPECT_FALSE(player.shows("blocker"));
     player.play({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(player.text("refusal"), "CAT: ALREADY FOUND");
     player.play({{3, 0}, {4, 0}, {5, 0}});
@@ -89,10 +90,10 @@ TEST(ZivoVidorid, NewGameDropsTheSavedRoundAndCountsIn) {
     player.wait(3s);
     player.tap("btn2");
     EXPECT_EQ(player.storedNumber("savedgame11", "wordconnect_score"), 0);
+    EXPECT_FALSE(player.shows("blocker"));
     player.wait(1825ms);
     EXPECT_THAT(player.sounds(),
                 ElementsAre(Sound::LevelSound, Sound::LevelSound, Sound::LevelSound, Sound::ComboSound));
-    EXPECT_FALSE(player.shows("blocker"));
     EXPECT_EQ(player.text("tf_time"), "03:00");
 
     EXPECT_EQ(player.node("bc").look, "2");
@@ -107,18 +108,43 @@ TEST(ZivoVidorid, DamagedRoundIsNotOffered) {
     }
 }
 
-TEST(ZivoVidorid, OnlyAPlainRoundSavesOrResumes) {
+TEST(SavedBoard, OnlyASoloRoundSavesOrResumes) {
     PlayerOptions options = savedZivo(catAndDog);
-    options.relax = true;
-    Player player{Game::ZivoVidorid, options};
-    EXPECT_FALSE(player.shows("saveDialog") || player.shows("btnSave") || player.shows("tf_time"));
-    player.tap("btnExit");
-    EXPECT_EQ(player.storedNumber("savedgame11", "wordconnect_score"), 70);
+    options.stores["savedgame11"]["saved7"] = StoreValue{StoreValue::List{std::string(70, 'E'), 0, 15'000}};
+    options.stores["savedgame11"]["score7"] = 100;
+    options.stores["names"] = {{"customNames", listOf(std::array{"ANN", "BOB"})}};
+    for (const auto& [game, scoreKey] :
+         {std::pair{Game::ZivoVidorid, "wordconnect_score"}, {Game::Vuzezuz, "score7"}}) {
+        SCOPED_TRACE(scoreKey);
+        Player player{options};
+        const auto expectNoSaving = [&] { EXPECT_FALSE(player.shows("saveDialog") || player.shows("btnSave")); };
+        if (game == Game::ZivoVidorid) {
+            player.openHowTo(game);
+            player.tap("btnRelax");
+            player.tap("btnStart");
+            expectNoSaving();
+            EXPECT_FALSE(player.shows("tf_time"));
+            player.tap("btnExit");
+            player.waitForState("over");
+        }
 
-    player.openMenu();
-    player.shell().startChallenge({1, Game::ZivoVidorid, 500, 5});
-    player.waitFor("game4");
-    EXPECT_FALSE(player.shows("saveDialog") || player.shows("btnSave"));
+        player.openHowTo(game);
+        player.tap("btnMulti");
+        if (player.shows("mcPlayers/mcHelp")) player.tap("btnClose");
+        player.tap("btnPlay");
+        player.tap("btnReady");
+        EXPECT_EQ(player.state(), "g" + std::to_string(static_cast<int>(game)));
+        expectNoSaving();
+
+        player.openMenu();
+        player.shell().startChallenge({1, game, 500, 5});
+        player.wait(frameTime);
+        expectNoSaving();
+
+        player.open(game);
+        EXPECT_TRUE(player.shows("saveDialog")) << "the saved round is still there for a round alone";
+        EXPECT_EQ(player.storedNumber("savedgame11", scoreKey), game == Game::ZivoVidorid ? 70 : 100);
+    }
 }
 
 TEST(SavedBoard, RoundOutlastsAKill) {
