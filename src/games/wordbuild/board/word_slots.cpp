@@ -91,7 +91,16 @@ void WordSlots::showMissing() {
     for (Entry& entry : entries) {
         if (entry.isFound) continue;
         entry.row->setLook("missed");
-        while (entry.opened < entry.word.size()) popIn(addLetter(entry, entry.opened++, theme::pinkTile));
+        // Flat and outlined, so that a missed word differs from a found one by more than its colour.
+        while (entry.opened < entry.word.size()) {
+            Tile& letter = addLetter(entry, entry.opened++, theme::paper);
+            CardStyle style = letter.cardStyle();
+            style.lip = 0;
+            style.outline = theme::wrong;
+            letter.setCardStyle(style);
+            letter.setTextColor(theme::wrong);
+            popIn(letter);
+        }
     }
 }
 
