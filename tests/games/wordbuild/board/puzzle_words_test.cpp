@@ -71,18 +71,20 @@ TEST(PuzzleWords, FewOtherFamiliarWordsWouldFitTheSlots) {
     }
 }
 
-TEST(PuzzleWords, RoundsOfThirtyFiveSecondsWinTheTopChallenge) {
-    Player player;
-    player.openMenu();
-    player.shell().startChallenge({82, Game::PuzzleWords, 4400, 100});
-    player.waitFor("game6");
-    while (player.state() == "g6") {
-        const Row words = wordsOfRound(player);
-        player.wait(35s);
-        for (const std::string& word : words) dragWord(player, word);
-        player.wait(1500ms);
+TEST(PuzzleWords, RoundsOfThirtyFiveSecondsWinTheTopChallengeAndOfFortyFiveDoNot) {
+    for (const auto& [pace, wins] : {std::pair{35s, true}, {45s, false}}) {
+        Player player;
+        player.openMenu();
+        player.shell().startChallenge({82, Game::PuzzleWords, 4400, 100});
+        player.waitFor("game6");
+        while (player.state() == "g6") {
+            const Row words = wordsOfRound(player);
+            player.wait(pace);
+            for (const std::string& word : words) dragWord(player, word);
+            player.wait(1500ms);
+        }
+        EXPECT_EQ(player.shell().challenges.isFinished(82), wins) << pace.count();
     }
-    EXPECT_TRUE(player.shell().challenges.isFinished(82));
 }
 
 TEST(PuzzleWords, TenRoundsPayForLettersAndSecondsLeft) {
