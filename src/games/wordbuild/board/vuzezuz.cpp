@@ -47,7 +47,7 @@ Vuzezuz::Vuzezuz(Node& parent, AppShell& appShell)
     }
     showWait();
     offerSavedRound(
-        {{"SCORE", std::to_string(saved.score())}}, [this] { initGame(); },
+        {{"SCORE", std::to_string(saved.score())}, {"NEXT ROW", tfTime.text() + " s"}}, [this] { initGame(); },
         [this] {
             saved.discard();
             startAnew();
