@@ -60,6 +60,9 @@ private:
         };
         openMenu();
         exposures.push_back(expose(app, "menu"));
+        // The welcome shows once, and would otherwise cover every button of the menu.
+        for (const NodeView& later : nodesNamed(app.stage(), "btnLater")) app.tap(later.centre());
+        app.wait(settlingTime);
         for (const NodeView& button : touchableNodes(app.stage())) {
             if (!button.name.starts_with("btn")) continue;
             openMenu();
