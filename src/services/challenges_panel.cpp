@@ -128,7 +128,10 @@ void ChallengesPanel::addCard(const ChallengeEntry& entry, Rect box) {
     }
     ButtonStyle goStyle = buttons::primary.sized(17);
     goStyle.card.corners = 14;
-    card.add<Button>("btnGo", goBox, goStyle, "GO").onRelease([this, entry, game] {
+    auto& btnGo = card.add<Button>("btnGo", goBox, goStyle, "GO");
+    // A list from the server may name a game that this app does not have.
+    btnGo.setEnabled(game && shell.isPlayable(*game));
+    btnGo.onRelease([this, entry, game] {
         if (game) shell.startChallenge({entry.id, *game, entry.target, entry.reward});
     });
 }

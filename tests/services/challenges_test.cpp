@@ -50,6 +50,7 @@ TEST(Challenges, FailedThenWonThenDoneAlsoAfterARestart) {
     EXPECT_THAT(server.requests().at(0).target,
                 testing::MatchesRegex(R"(/settings/quorbix/challenges\.txt\?id0\.[0-9]+)"));
     openChallenges(player);
+    EXPECT_FALSE(player.nodes("btnGo").at(1).touch);
     go(player, 1);
     EXPECT_EQ(player.state(), "menu");
 
