@@ -83,6 +83,39 @@ TEST(Settings, EachTakesEffectAndSurvivesARestart) {
     EXPECT_THAT(player.requests().back().url, testing::EndsWith("&datum=1"));
 }
 
+TEST(Lifecycle, SoundComesBackWithFocusOnlyIfItWasOnAndNoAdvertIsEverShown) {
+    Player player{{.settings = {.advertKey = "0a1b2c3d"}}};
+    const auto heardSample = [&player] {
+        player.tap("btnPrivacy");
+        player.tap("btnSettings");
+        player.soundEvents();
+        player.tap("s1");
+        player.key(Key::Back);
+        const std::vector<SoundEvent> heard = player.soundEvents();
+        return heard.empty() ? -1 : heard.back().volume;
+    };
+    player.focus(false);
+    EXPECT_EQ(heardSample(), 0);
+    player.focus(true);
+    EXPECT_EQ(heardSample(), 1);
+
+    player.tap("btnMute");
+    player.focus(false);
+    player.focus(true);
+    EXPECT_EQ(heardSample(), -1);
+    player.tap("btnMute");
+    EXPECT_EQ(heardSample(), 1);
+
+    for (int round = 0; round < 2; ++round) {
+        player.open(Game::WordMaster);
+        player.wait(10s);
+        player.tap("btnExit");
+        player.key(Key::Back);
+    }
+    EXPECT_THAT(player.events<AdvertEvent>(),
+                ElementsAre(testing::Field(&AdvertEvent::call, "start"), testing::Field(&AdvertEvent::call, "load")));
+}
+
 TEST(Notes, CanBeReadAndComeRoundAgain) {
     Player player;
     openPage(player, "btnNews");
