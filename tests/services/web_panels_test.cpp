@@ -1,7 +1,10 @@
 // The news and the promotion, and how all that the menu asks for stands up to a bad server.
+#include "services/promotion.hpp"
 #include "services/store_links.hpp"
+#include "stage/stage.hpp"
 #include "support/loopback_server.hpp"
 #include "support/player.hpp"
+#include "ui/text.hpp"
 
 #include <gmock/gmock.h>
 
@@ -91,6 +94,31 @@ TEST(Promotion, UnsafeLinksAndAddressesAreRefused) {
     player.tap("btnPrivacy");
     player.wait(100ms);
     EXPECT_EQ(player.requests().size(), 1U);
+}
+
+TEST(Promotion, APictureLinkOpensOnlySecureAndStorePages) {
+    LoopbackServer pictures{[](const Request&) { return Response{200, onePixelPng}; }};
+    const std::vector<std::pair<std::string, bool>> links{{"https://example.org/app", true},
+                                                          {"market://details?id=org.example.app", true},
+                                                          {"http://example.org/app", false},
+                                                          {"javascript:alert(1)", false},
+                                                          {"file:///etc/passwd", false}};
+    Player player;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        player.stage().handle([&player, &pictures, &links, i] {
+            AppShell& shell = player.shell();
+            shell.overlay()
+                .add<PhotoHolder>(shell, numbered("photo", i), Point{200, 80 + 110.0 * i})
+                .loadImage(pictures.url() + "/icon.png", links[i].first);
+        });
+    }
+    player.waitFor(numbered("photo", links.size() - 1));
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(links[i].first);
+        player.tap(numbered("photo", i));
+        const std::vector<LinkEvent> opened = player.events<LinkEvent>();
+        EXPECT_EQ(opened.size(), links[i].second ? 1U : 0U);
+    }
 }
 
 TEST(BadServer, LeavesTheFallbacksAndTheStoredList) {
