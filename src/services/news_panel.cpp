@@ -95,6 +95,9 @@ void NewsPanel::showFeatured(const WebReply& reply) {
             tile.onRelease([this, gameMode] { playGame(gameMode); });
         }
     }
+    if (reply && rows.empty()) {
+        sheet.add<Label>("tf_featured", tilesBox, "NO GAMES FEATURED TODAY", TextStyle{15, theme::mutedInk});
+    }
 }
 
 void NewsPanel::playGame(int gameMode) {

@@ -140,6 +140,7 @@ TEST(BadServer, LeavesTheFallbacksAndTheStoredList) {
         player.wait(frameTime);
         EXPECT_THAT(player.nodes("ThumbHolder"), IsEmpty());
         EXPECT_EQ(player.showsText("CONNECTION FAILED"), kind != "garbage" && kind != "empty");
+        EXPECT_EQ(player.showsText("NO GAMES FEATURED TODAY"), kind == "garbage" || kind == "empty");
         EXPECT_EQ(player.store("CHALLENGES_finalss"), before);
 
         player.key(Key::Back);
