@@ -60,6 +60,16 @@ void addFigure(Node& sheet, Rect box, std::string caption, std::string name, std
     card.add<Label>(std::move(name), room.bottomPart(42), std::move(value), TextStyle{32});
 }
 
+/// A mode is named after its group and its place on the group's page.
+std::string chartTitle(Game game) {
+    for (const MenuEntry& entry : menuEntries()) {
+        const auto mode = std::ranges::find(entry.modes, game, &GameEntry::game);
+        if (entry.isGroup() && mode != entry.modes.end())
+            return fmt::format("{} {}", entry.title, mode - entry.modes.begin() + 1);
+    }
+    return std::string{entryOf(game).title};
+}
+
 } // namespace
 
 std::vector<Point> chartPoints(const std::vector<Score>& history) {
@@ -79,7 +89,7 @@ void showProgress(Node& host, AppShell& shell, Game game) {
 
     auto& panel = host.add<Panel>("mcProgress", sheetSize);
     panel.addHeading(
-        std::string{entry.title}, "btnExit", [&panel] { panel.remove(); }, fillOf(entry.family));
+        chartTitle(game), "btnExit", [&panel] { panel.remove(); }, fillOf(entry.family));
     auto& frame = panel.sheet.add<Card>("frame", frameBox);
     addGraph(frame, history);
     addCaptions(frame, history);

@@ -60,6 +60,14 @@ TEST(History, ShowsTheRoundsPlayedButNotInRelax) {
     player.key(Key::Back);
     EXPECT_EQ(player.state(), "over");
 
+    for (const auto& [group, mode, title] :
+         {std::tuple{Game::Synonyms1, "p26", "SYNONYMS 2"}, std::tuple{Game::TheHearts1, "p31", "THE HEARTS 1"}}) {
+        player.openHowTo(group);
+        player.tap(mode);
+        EXPECT_EQ(player.text("mcProgress/sheet/heading/title"), title);
+        EXPECT_EQ(player.text("tf_played"), "0x");
+    }
+
     Player relaxed{Game::WordMaster, {.relax = true}};
     relaxed.tap("btnExit");
     relaxed.tap("btnProgress");
