@@ -212,6 +212,23 @@ TEST(Rating, IsAskedForAfterTheFourthRoundOfARunUntilItIsGiven) {
     EXPECT_FALSE(isAskedAfter(4));
 }
 
+TEST(Sharing, TheAppAndAScoreAreSharedInTheirOwnWords) {
+    Player player{
+        {.stores = {{"quorbixes", {{"autoSubmit", 2}}}}, .settings = {.storePage = "https://shop.example/q"}}};
+    player.tap("btnShare");
+    player.open(Game::WordMaster);
+    player.tap("btnExit");
+    player.tap("btnShare");
+
+    const std::vector<ShareEvent> shared = player.events<ShareEvent>();
+    ASSERT_EQ(shared.size(), 2U);
+    EXPECT_EQ(shared[0].title, "Check out this game Quorbix 90+ in 1!");
+    EXPECT_EQ(shared[0].text, "Check out this game Quorbix 90+ in 1! Free download: https://shop.example/q");
+    EXPECT_EQ(shared[1].title, "Will you beat my score in Quorbix?");
+    EXPECT_EQ(shared[1].text,
+              "I just scored 0 points in Quorbix! Can you beat my score? Free download: https://shop.example/q");
+}
+
 TEST(Flourishes, ReadyIntroAdvancesOnceAndAnEffectHoldsWhileNotAllowed) {
     Player player;
     int advances = 0;
