@@ -42,8 +42,10 @@ void AboutPage::addCredits() {
 void AboutPage::addLinks() {
     const GridLayout grid{strip(490, 198).inset(-4, 0), 2, 3};
     int count = 0;
+    Button* lastLink = nullptr;
     const auto addLink = [&](std::string name, std::string text, Icon icon) -> Button& {
-        return sheet.add<Button>(std::move(name), grid.box(count++).inset(4), linkStyle, std::move(text), icon);
+        lastLink = &sheet.add<Button>(std::move(name), grid.box(count++).inset(4), linkStyle, std::move(text), icon);
+        return *lastLink;
     };
     const auto opening = [this](const std::string& page) { return [this, &page] { shell.openLink(page); }; };
 
@@ -60,6 +62,12 @@ void AboutPage::addLinks() {
     }
     // Without a service this button could never lead anywhere.
     if (!shell.settings.promotionServer.empty()) initMoreApps(shell, addLink("btnPhoneMore", "MORE APPS", {"apps"}));
+
+    // A link alone on the last row takes the whole row.
+    if (count % 2 == 1) {
+        const Rect left = grid.box(count - 1).inset(4);
+        lastLink->setBox({left.x, left.y, grid.box(count).inset(4).right() - left.x, left.height});
+    }
 }
 
 NotesPage::NotesPage(Node& parent, AppShell& shell)
