@@ -79,7 +79,7 @@ bool HowToScreen::addCorner() {
 
     addPlayers(cornerPlayersBox, buttons::glass.sized(theme::smallestText)).stackCaption();
     if (shell.mainStore.values.firstTime("multiHelp3"))
-        btnInfo = addHint(*this, cornerPlayersBox, "Take turns with friends");
+        btnInfo = addHint(*this, cornerPlayersBox, "Play with friends");
     return true;
 }
 
