@@ -13,6 +13,14 @@ constexpr int bubblePoints = 10;
 constexpr Score comboPoints = 100;
 constexpr Score bonusPoints = 50;
 
+constexpr double fragmentOpacity = 0.8;
+
+/// Its see-through look is in its colours: a faded node would cost a layer of its own in each frame of a cascade.
+void paintFragment(Painter& painter, Rect box, const PieceArt& art) {
+    painter.fillPath(Path::ellipse(box.inset(box.width * 0.05)), art.color.lighter(0.2).faded(fragmentOpacity));
+    painter.drawIcon({art.emblem}, box.inset(box.width * 0.29), theme::white.faded(0.92 * fragmentOpacity));
+}
+
 int drawBubble(Random& generator) {
     return generator.between(1, 10) == 1 ? piece_sets::bonusBubble : generator.between(0, 3);
 }
@@ -20,8 +28,10 @@ int drawBubble(Random& generator) {
 void burst(Node& layer, const BoardPiece& bubble) {
     for (int i = 0; i < 2; ++i) {
         const Point start = scatteredAround(bubble.centre(), 10, layer.effectsRandom());
-        Node& fragment = addPieceFace(layer, "a1", Rect::around(start, bubble.box().size()), bubble.art);
-        fragment.setAlpha(0.8);
+        Node& fragment =
+            layer.add<Drawing>("a1", Rect::around(start, bubble.box().size()),
+                               [&art = bubble.art](Painter& painter, Rect box) { paintFragment(painter, box, art); });
+        fragment.setLook(std::string{bubble.art.look});
         fragment.setScale(0.8);
         fragment.tween({.centre = scatteredAround(start, 70, layer.effectsRandom())}, 300ms, Ease::Linear,
                        [&fragment] { fragment.remove(); });
