@@ -239,5 +239,43 @@ TEST(Colonies, LoopsTakeWhatTheyEncloseAndWinTheHardestChallenge) {
     EXPECT_TRUE(player.shell().challenges.isFinished(93)) << score;
 }
 
+TEST(BoardGames, StrokesWhilePiecesFallAndDropInHarmNothing) {
+    struct Case {
+        Game game;
+        int cols;
+        int rows;
+        Millis intro;
+        const char* exit;
+    };
+    for (const auto& [game, cols, rows, intro, exit] : {
+             Case{Game::TheHearts2, 5, 5, 750ms, "btnQuit"},
+             Case{Game::JungleCollapse, 7, 9, 1850ms, "btnExit"},
+             Case{Game::Colonies, 6, 8, 1s, "btnQuit"},
+         }) {
+        SCOPED_TRACE(numberOf(game));
+        Player player{game};
+        player.wait(intro);
+        int score = 0;
+        for (int move = 1; move <= 6; ++move) {
+            const SeenBoard board{player, cols, rows};
+            player.drag(board.at(game == Game::Colonies ? longestLoop(board).entries : board.longestChain()));
+            ASSERT_GT(misplacement(player, board), 10) << "the pieces are on their way";
+            scribble(player, board.layout.area, 20, move);
+            player.wait(1s);
+
+            const SeenBoard after{player, cols, rows};
+            EXPECT_EQ(std::ssize(after.looks), cols * rows);
+            EXPECT_EQ(std::ssize(player.nodes("face")), cols * rows);
+            EXPECT_LT(misplacement(player, after), 0.5);
+            EXPECT_THAT(player.nodes("mark"), IsEmpty());
+            const int now = std::stoi(player.text("pill/tf_score"));
+            EXPECT_GT(now, score);
+            score = now;
+        }
+        player.tap(exit);
+        EXPECT_EQ(player.score(), score);
+    }
+}
+
 } // namespace
 } // namespace quorbix

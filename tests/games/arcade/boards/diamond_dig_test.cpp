@@ -216,6 +216,32 @@ TEST(DiamondDig, WallWithoutAPairLosesTheLevel) {
     EXPECT_EQ(player.text("btnNext"), "TRY AGAIN");
 }
 
+TEST(DiamondDig, TapsWhileBlocksFallOrTheLevelEndsHarmNothing) {
+    Player player{Game::ZuvarudeVedi};
+    const Rect wall = player.node("gameSprite").box;
+    const auto hasEnded = [&] { return player.shows("efekt2") && player.node("efekt2").look.starts_with("no"); };
+    for (std::uint32_t round = 1; !hasEnded(); ++round) {
+        dig(player, 200);
+        scribble(player, wall, 6, round);
+        player.wait(1s);
+        if (hasEnded()) break;
+        const SeenBoard board = seen(player);
+        EXPECT_LT(misplacement(player, board, "gameSprite/Block_DM"), 0.5);
+        for (const auto& [cell, look] : board.looks) {
+            EXPECT_TRUE(cell.row == rows - 1 || board.looks.contains(cell + Cell{0, 1})) << "nothing floats";
+            EXPECT_TRUE(cell.col == 0 || board.looks.contains({cell.col - 1, rows - 1})) << "no gap is left";
+        }
+        EXPECT_EQ(player.text("numberDisplay"), fmt::format("{}/40", cols * rows - std::ssize(board.looks)));
+    }
+    const std::string score = player.text("scoreDisplay");
+    const std::string digs = player.text("tf_digs");
+    scribble(player, wall, 50);
+    player.waitFor("mcOver");
+    EXPECT_EQ(player.nodes("mcOver").size(), 1);
+    EXPECT_EQ(player.text("scoreDisplay"), score);
+    EXPECT_EQ(player.text("tf_digs"), digs);
+}
+
 TEST(DiamondDig, NewGameOrAnImpossibleLevelStartsFromTheBeginning) {
     for (const int level : {7, 0, 41}) {
         Player player{Game::ZuvarudeVedi, saved(5000, level)};

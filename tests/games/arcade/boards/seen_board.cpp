@@ -1,5 +1,7 @@
 #include "games/arcade/boards/seen_board.hpp"
 
+#include "stage/random.hpp"
+
 namespace quorbix {
 
 SeenBoard::SeenBoard(const Player& player, int cols, int rows, std::string_view boardName)
@@ -47,6 +49,26 @@ Cells SeenBoard::longestChain(std::size_t most) const {
 void trace(Player& player, const std::vector<Point>& points) {
     player.down(points.front());
     for (const Point point : points) player.move(point);
+}
+
+void scribble(Player& player, Rect area, int frames, std::uint32_t seed) {
+    Random random{seed};
+    const auto somewhere = [&] { return Point{random.real(area.x, area.right()), random.real(area.y, area.bottom())}; };
+    for (int frame = 0; frame < frames; ++frame) {
+        const Point from = somewhere();
+        const Point to = random.chance(0.5) ? from : from + Point{random.real(-60, 60), random.real(-60, 60)};
+        player.drag({from, (from + to) * 0.5, to});
+        player.wait(frameTime);
+    }
+}
+
+double misplacement(const Player& player, const SeenBoard& board, std::string_view pieceName) {
+    double furthest = 0;
+    for (const NodeView& piece : player.nodes(pieceName)) {
+        const std::optional<Cell> cell = board.layout.cellAt(piece.centre());
+        furthest = std::max(furthest, cell ? distance(piece.centre(), board.at(*cell)) : 1000);
+    }
+    return furthest;
 }
 
 } // namespace quorbix

@@ -34,4 +34,10 @@ private:
 /// Down on the first point and over the others, without letting go.
 void trace(Player& player, const std::vector<Point>& points);
 
+/// A restless finger: a short stroke somewhere in `area` on each of these frames, as they pass.
+void scribble(Player& player, Rect area, int frames, std::uint32_t seed = 1);
+
+/// How far the furthest piece stands from the middle of its cell.
+double misplacement(const Player& player, const SeenBoard& board, std::string_view pieceName = "face");
+
 } // namespace quorbix
