@@ -111,7 +111,8 @@ void SixteenSizes::startLevel() {
 void SixteenSizes::take(Node& square) {
     square.hide();
     addScore(rightPoints);
-    floatPoints(*this, square.centre(), rightPoints);
+    // On the level's own layer, so that no tag of the last level hides a square of the next.
+    floatPoints(*squares, square.centre(), rightPoints);
     playSound(Sound::Found);
     if (++current < squareCount) return;
     level < levelCount ? nextLevel() : showEnd();
@@ -122,7 +123,7 @@ void SixteenSizes::refuse(Node& bc) {
     bc.setRotation(0);
     bc.tween({.rotation = 360}, spinTime, Ease::Linear, [&bc] { bc.setRotation(0); });
     addScore(wrongPoints);
-    floatPoints(*this, bc.parent()->centre(), wrongPoints);
+    floatPoints(*squares, bc.parent()->centre(), wrongPoints);
     if (hearts->loseOne()) return;
     addScore(lastLifePoints);
     showEnd();
