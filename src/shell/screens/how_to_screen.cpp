@@ -78,8 +78,7 @@ bool HowToScreen::addCorner() {
     if (game.has(trait::soloOnly) || game.has(trait::relax)) return false;
 
     addPlayers(cornerPlayersBox, buttons::glass.sized(theme::smallestText)).stackCaption();
-    if (shell.mainStore.values.firstTime("multiHelp3"))
-        btnInfo = addHint(*this, cornerPlayersBox, "Play with friends");
+    if (shell.mainStore.values.firstTime("multiHelp3")) btnInfo = addHint(*this, cornerPlayersBox, "Play with friends");
     return true;
 }
 
