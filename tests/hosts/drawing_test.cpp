@@ -112,6 +112,26 @@ TEST_F(Drawing, PaintingInPiecesLeavesNoSeamsAndTouchesNothingElse) {
     EXPECT_TRUE(pieces.bitmap().pixels == whole.bitmap().pixels);
 }
 
+TEST_F(Drawing, ShapesCutByThePiecesOfARepaintMatchTheWholePicture) {
+    const auto scene = [](Painter& painter, Rect) {
+        painter.fillRect(stageBox, {}, blue);
+        for (int i = 0; i < 40; ++i) {
+            const Rect box{i % 8 * 49.37 + 3.1, i / 8 * 131.9 + 7.7, 44.4 + i % 3, 90.2 + i % 5};
+            painter.fillRect(box, Corners{9}, i % 2 == 0 ? red : white);
+        }
+    };
+    for (const double scale : {0.5, 1.0, 2.0}) {
+        Canvas whole{typesetter, scale};
+        Canvas pieces{typesetter, scale};
+        whole.paint(scene);
+        pieces.paint(scene);
+        for (double y = 0; y < stageBox.height; y += 41.9) {
+            for (double x = 0; x < stageBox.width; x += 37.3) pieces.paint(scene, {x, y, 37.3, 41.9});
+        }
+        EXPECT_TRUE(pieces.bitmap().pixels == whole.bitmap().pixels) << scale;
+    }
+}
+
 TEST_F(Drawing, AKeptPieceIsDrawnOnceAndStampedAsIfDrawnEachTime) {
     const auto piece = [](Painter& painter) {
         painter.fillPath(Path::ellipse({10, 10, 30, 40}), Fill{red, blue});

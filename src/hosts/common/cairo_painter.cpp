@@ -61,6 +61,29 @@ void CairoPainter::paintOn(cairo_surface_t* surface, const std::function<void()>
     cairo = nullptr;
 }
 
+void CairoPainter::paintPart(cairo_surface_t* surface, Rect box, const std::function<void()>& draw) {
+    const Rect whole{0, 0, static_cast<double>(cairo_image_surface_get_width(surface)),
+                     static_cast<double>(cairo_image_surface_get_height(surface))};
+    if (box == whole) return paintOn(surface, draw);
+
+    // The quicker antialiasing draws the pixels along the edge of a clip otherwise than it draws them without one,
+    // and a pixel that is drawn once so stays so. The part is drawn with room around it, and only the part is kept.
+    constexpr double room = 2;
+    paintOn(surface, [&] {
+        addRoundedBox(cairo, box.inset(-room).intersected(whole), {});
+        cairo_clip(cairo);
+        cairo_push_group(cairo);
+        draw();
+        cairo_pattern_t* drawn = cairo_pop_group(cairo);
+        cairo_reset_clip(cairo);
+        addRoundedBox(cairo, box, {});
+        cairo_clip(cairo);
+        cairo_set_source(cairo, drawn);
+        cairo_paint(cairo);
+        cairo_pattern_destroy(drawn);
+    });
+}
+
 void CairoPainter::save() { cairo_save(cairo); }
 
 void CairoPainter::restore() { cairo_restore(cairo); }

@@ -13,6 +13,8 @@ public:
 
     /// Lets `draw` paint on the surface, in its pixels. Each frame starts from a clean state.
     void paintOn(cairo_surface_t* surface, const std::function<void()>& draw);
+    /// The same, changing only the pixels of `box`, whose edges lie between pixels.
+    void paintPart(cairo_surface_t* surface, Rect box, const std::function<void()>& draw);
 
     void save() override;
     void restore() override;

@@ -49,8 +49,7 @@ PixelRect Canvas::paint(const std::function<void(Painter&, Rect)>& draw, Rect ar
             {0, 0, static_cast<double>(width()), static_cast<double>(height())});
     if (box.isEmpty()) return {};
 
-    painter->paintOn(surfaceOver(rows, extent(scale)).get(), [&] {
-        painter->clip(box, {});
+    painter->paintPart(surfaceOver(rows, extent(scale)).get(), box, [&] {
         painter->transform(toPixels);
         draw(*painter, {box.x / scale, box.y / scale, box.width / scale, box.height / scale});
     });
