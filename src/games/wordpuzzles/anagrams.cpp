@@ -43,8 +43,8 @@ Table chooseSets(Table all, Random& random) {
 
 Anagrams::Anagrams(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, sets{chooseSets(library().table("wordpuzzles/anagrams"), random())},
-      header{addHeader(*this, colors(), headerHeight)}, tfScore{add<Pill>("tf_score", top_bar::middle.leftPart(164))},
-      counter{add<Pill>("tf_curr", top_bar::middle.rightPart(76))}, roundLayer{add("rounds")},
+      header{addHeader(*this, colors(), headerHeight)}, tfScore{add<Pill>("tf_score", top_bar::score)},
+      counter{add<Pill>("tf_curr", top_bar::clock)}, roundLayer{add("rounds")},
       btnNext{add<Button>("btnNext", nextBox, buttons::primary.sized(17), "NEXT WORD", Icon{"arrow_forward"})},
       mcAlready{add<Button>("mcAlready", keysBox.centred({290, 44}),
                             ButtonStyle{CardStyle::flat(theme::ink, theme::pillCorner), theme::white, 16}, "",

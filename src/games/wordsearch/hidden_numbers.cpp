@@ -36,8 +36,7 @@ HiddenNumbers::HiddenNumbers(Node& parent, AppShell& appShell, DigitSearchRules 
     addBackdrop(*this, rules.backdrop).setName("bc");
     addExit().onPress([this] { leaveToMenu(); });
     add<Label>("mcT", titleBox, std::string{entry.title}, TextStyle{20, theme::gold});
-    bonus = add<SearchBonus>(SearchBonus::Rules{
-        .start = startingPoints, .period = rules.tick, .box = top_bar::middle.centred(top_bar::clock.size())});
+    bonus = add<SearchBonus>(SearchBonus::Rules{.start = startingPoints, .period = rules.tick});
     if (getRelax()) {
         bonus->stop();
         bonus->setText("-");

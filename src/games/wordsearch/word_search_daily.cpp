@@ -18,8 +18,7 @@ constexpr SearchBoardRules boardRules{.top = 166,
                                       .ends = SearchLineEnds::Square,
                                       .ink = Color{0x333333},
                                       .sheet = theme::white.faded(0.7)};
-constexpr SearchBonus::Rules clockRules{
-    .start = 1000, .period = 500ms, .box = top_bar::middle.centred(top_bar::clock.size())};
+constexpr SearchBonus::Rules clockRules{.start = 1000, .period = 500ms};
 constexpr SearchTextList::Rules listRules{.area = band(70, 86, 4),
                                           .lines = 3,
                                           .text = {14, Color{0}},
