@@ -43,6 +43,25 @@ TEST(Challenges, BuiltInListIsPagedAndThePageIsKept) {
     EXPECT_EQ(player.text("HomeWork"), "BROKEN SENTENCES #96 2100 REWARD: 100 GO");
 }
 
+TEST(Challenges, BuiltInTiersAskMoreOfTheSameSixteenWatchedGames) {
+    // So that a test which wins a game's top target shows that all six of its challenges can be won.
+    constexpr int games = 16;
+    const std::vector<Row> rows = testLibrary().table("shell/challenges");
+    ASSERT_EQ(rows.size(), 6U * games);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        EXPECT_EQ(row[0], std::to_string(i + 1));
+        const std::optional<Game> game = gameByNumber(std::stoi(row[1]));
+        ASSERT_TRUE(game) << row[1];
+        EXPECT_TRUE(entryOf(*game).has(trait::watched) || entryOf(*game).has(trait::watchedLate)) << row[1];
+        if (i < games) continue;
+        const Row& below = rows[i - games];
+        EXPECT_EQ(row[1], below[1]) << row[0];
+        EXPECT_GT(std::stoi(row[2]), std::stoi(below[2])) << row[0];
+        EXPECT_GE(std::stoi(row[3]), std::stoi(below[3])) << row[0];
+    }
+}
+
 TEST(Challenges, FailedThenWonThenDoneAlsoAfterARestart) {
     LoopbackServer server{serving("7/5/10/30/spare***8/999/5/5\n")};
     Player player{{.server = server.url()}};

@@ -15,6 +15,16 @@ const Library& testLibrary() {
     return library;
 }
 
+Challenge topChallenge(Game game) {
+    std::optional<Challenge> top;
+    for (const Row& row : testLibrary().table("shell/challenges")) {
+        const Challenge challenge{std::stoi(row[0]), game, std::stoi(row[2]), std::stoi(row[3])};
+        if (std::stoi(row[1]) == numberOf(game) && (!top || challenge.target > top->target)) top = challenge;
+    }
+    if (!top) throw std::runtime_error{fmt::format("game {} has no built-in challenge", numberOf(game))};
+    return *top;
+}
+
 Player::Player(const Options& options)
     : closesWelcome{!options.keepsWelcome}, app{testLibrary(),
                                                 {.seed = options.seed,

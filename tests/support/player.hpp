@@ -11,11 +11,15 @@
 #pragma once
 
 #include "hosts/headless/headless_app.hpp"
+#include "shell/challenge_record.hpp"
 
 namespace quorbix {
 
 /// The tables and the dictionary that the app itself reads.
 const Library& testLibrary();
+
+/// The game's hardest built-in challenge: the one of its rows that asks for the most.
+Challenge topChallenge(Game game);
 
 /// `Player player{Game::WordMaster, {.seed = 7, .stores = {{"quorbixes", {{"mute", 1}}}}}};`
 struct PlayerOptions {

@@ -53,22 +53,23 @@ int framesToJump(const Player& player) {
 
 TEST(BridgeWalk, TopChallengeOf53CrossingsCanBeWon) {
     Player player;
-    player.shell().startChallenge({.id = 91, .game = Game::DadeDizAdedav, .target = 53, .reward = 100});
+    const Challenge top = topChallenge(Game::DadeDizAdedav);
+    player.shell().startChallenge(top);
     player.waitForState("g35");
     player.wait(1s);
-    for (int score = 1; score <= 53; ++score) {
+    for (int score = 1; score <= top.target; ++score) {
         player.wait(500ms);
         const int slip = score % 3 - 1; // a person lets go a frame early or late
         hold(player, framesToReach(player, ledges(player).second.centre().x) + slip);
         player.wait(1225ms);
         ASSERT_EQ(player.text("tf_score"), std::to_string(score - 1));
         player.wait(425ms);
-        if (score == 53) break;
+        if (score == top.target) break;
         expectGapFor(player, score, 70);
         EXPECT_NEAR(ledges(player).second.width, 80 - score, 20);
     }
     EXPECT_EQ(player.state(), "menu");
-    EXPECT_TRUE(player.shell().challenges.isFinished(91));
+    EXPECT_TRUE(player.shell().challenges.isFinished(top.id));
 }
 
 TEST(BridgeWalk, BridgeThatIsTooShortOrTooLongEndsTheRound) {

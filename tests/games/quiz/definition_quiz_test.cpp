@@ -64,7 +64,7 @@ TEST(DefinitionQuiz, PerfectRoundClimbsTheTiersAndUsesNoRowTwice) {
 
 TEST(DefinitionQuiz, TopChallengesAreWonWithNoSecondToSpare) {
     for (const auto& [goal, questions] :
-         {std::pair{Challenge{89, Game::WordQuiz1, 1070, 100}, 12}, {Challenge{95, Game::Idioms, 615, 100}, 7}}) {
+         {std::pair{topChallenge(Game::WordQuiz1), 12}, {topChallenge(Game::Idioms), 7}}) {
         Player player;
         player.openMenu();
         player.stage().handle([&player, chosen = goal] { player.shell().startChallenge(chosen); });

@@ -24,7 +24,20 @@ TEST(FourWords, FifteenRightAnswersPayTheCountPlusTen) {
         }
         EXPECT_EQ(player.state(), "over");
         EXPECT_EQ(player.score(), 15 * (88 + 10));
-        EXPECT_TRUE(winsTopChallenge(game, [game](Player& challenger) { choose(challenger, game); }));
+    }
+}
+
+TEST(FourWords, TopChallengeAsksForEveryAnswerBeforeItsFirstTick) {
+    // 1500 is fifteen answers of 90 + 10: one answer that lets a tick pass falls one point short.
+    for (const Game game : games) {
+        for (const bool lastIsLate : {false, true}) {
+            int answers = 0;
+            const bool won = winsTopChallenge(game, [&](Player& challenger) {
+                challenger.wait(++answers == 15 && lastIsLate ? 650ms : 500ms);
+                choose(challenger, game);
+            });
+            EXPECT_EQ(won, !lastIsLate) << numberOf(game);
+        }
     }
 }
 

@@ -35,12 +35,7 @@ int heartsShown(const Player& player) {
 }
 
 bool winsTopChallenge(Game game, const std::function<void(Player&)>& move, std::uint32_t seed) {
-    Challenge top{.id = 1, .game = game};
-    for (const Row& row : testLibrary().table("shell/challenges")) {
-        if (std::stoi(row[1]) == numberOf(game)) top.target = std::max<Score>(top.target, std::stoi(row[2]));
-    }
-    EXPECT_GT(top.target, 0);
-
+    const Challenge top = topChallenge(game);
     Player player{{.seed = seed}};
     player.openMenu();
     player.stage().handle([&] { player.shell().startChallenge(top); });

@@ -158,10 +158,11 @@ TileViews bestWordOf(const Player& player, std::string_view colour) {
 }
 
 TEST(HiddenWords, FamiliarWordsOfOneColourWinTheTopChallengeWithinThreeDeals) {
+    const Challenge top = topChallenge(Game::HiddenWords);
     Player player;
-    for (int deal = 0; deal < 3 && !player.shell().challenges.isFinished(92); ++deal) {
+    for (int deal = 0; deal < 3 && !player.shell().challenges.isFinished(top.id); ++deal) {
         player.openMenu();
-        player.shell().startChallenge({.id = 92, .game = Game::HiddenWords, .target = 1600, .reward = 100});
+        player.shell().startChallenge(top);
         player.wait(frameTime);
         for (int word = 0; word < 12 && player.state() == "g38"; ++word) {
             tapAll(player, bestWordOf(player, std::array{"green", "blue", "pink"}.at(word % 3)));
@@ -169,7 +170,7 @@ TEST(HiddenWords, FamiliarWordsOfOneColourWinTheTopChallengeWithinThreeDeals) {
             player.wait(20s);
         }
     }
-    EXPECT_TRUE(player.shell().challenges.isFinished(92));
+    EXPECT_TRUE(player.shell().challenges.isFinished(top.id));
 }
 
 } // namespace

@@ -92,8 +92,9 @@ TEST(BrokenSentences, EveryTapButTheLastScoresAndTheSecondsLeftArePaid) {
 TEST(BrokenSentences, AFaultlessReaderWinsTheTopChallenge) {
     constexpr Millis readingTime = 4s;
     constexpr Millis tapTime = 700ms;
+    const Challenge top = topChallenge(Game::BrokenSentences);
     Player player;
-    player.shell().startChallenge({.id = 96, .game = Game::BrokenSentences, .target = 2100, .reward = 100});
+    player.shell().startChallenge(top);
     player.waitForState("g47");
     player.wait(intro);
     while (player.state() == "g47") {
@@ -104,7 +105,7 @@ TEST(BrokenSentences, AFaultlessReaderWinsTheTopChallenge) {
             player.wait(tapTime);
         }
     }
-    EXPECT_TRUE(player.shell().challenges.isFinished(96));
+    EXPECT_TRUE(player.shell().challenges.isFinished(top.id));
 }
 
 TEST(BrokenSentences, TheClockEndsNothingAndTheTenthWrongTapEndsTheGame) {

@@ -221,7 +221,8 @@ TEST(Colonies, ReopenedLoopScoresNothing) {
 TEST(Colonies, LoopsTakeWhatTheyEncloseAndWinTheHardestChallenge) {
     Player player;
     player.openMenu();
-    player.shell().startChallenge({93, Game::Colonies, 30000, 100});
+    const Challenge top = topChallenge(Game::Colonies);
+    player.shell().startChallenge(top);
     player.wait(1s);
     int score = 0, enclosed = 0;
     while (player.state() == "g40") {
@@ -236,7 +237,7 @@ TEST(Colonies, LoopsTakeWhatTheyEncloseAndWinTheHardestChallenge) {
         player.wait(3s);
     }
     EXPECT_GT(enclosed, 0);
-    EXPECT_TRUE(player.shell().challenges.isFinished(93)) << score;
+    EXPECT_TRUE(player.shell().challenges.isFinished(top.id)) << score;
 }
 
 TEST(BoardGames, StrokesWhilePiecesFallAndDropInHarmNothing) {

@@ -53,7 +53,8 @@ TEST(FourDots, WrongTapsClearEveryMarker) {
 TEST(FourDots, RectanglesScoreFallAndWinTheHardestChallenge) {
     Player player;
     player.openMenu();
-    player.shell().startChallenge({90, Game::FourDots, 13500, 100});
+    const Challenge top = topChallenge(Game::FourDots);
+    player.shell().startChallenge(top);
     player.wait(1s);
     for (int score = 0; player.state() == "g34"; player.wait(3s)) {
         const SeenBoard board{player, 8, 8};
@@ -78,7 +79,7 @@ TEST(FourDots, RectanglesScoreFallAndWinTheHardestChallenge) {
             }
         }
     }
-    EXPECT_TRUE(player.shell().challenges.isFinished(90));
+    EXPECT_TRUE(player.shell().challenges.isFinished(top.id));
 }
 
 } // namespace

@@ -59,9 +59,10 @@ TEST(VizuViror, SlowPlayerMakesAboutAThousand) {
 TEST(VizuViror, WordsOfFourAndFiveLettersEveryFourSecondsWinTheTopChallenge) {
     BoardPlayer player{Game::VizuViror};
     player.openMenu();
-    player.shell().startChallenge({81, Game::VizuViror, 15'500, 100});
+    const Challenge top = topChallenge(Game::VizuViror);
+    player.shell().startChallenge(top);
     playAtPace(player, 4s, 4);
-    EXPECT_TRUE(player.shell().challenges.isFinished(81));
+    EXPECT_TRUE(player.shell().challenges.isFinished(top.id));
 }
 
 PlayerOptions savedZivo(const std::string& cells, std::int64_t limit = 90) {

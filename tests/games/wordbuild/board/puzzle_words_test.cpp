@@ -75,7 +75,7 @@ TEST(PuzzleWords, RoundsOfThirtyFiveSecondsWinTheTopChallengeAndOfFortyFiveDoNot
     for (const auto& [pace, wins] : {std::pair{35s, true}, {45s, false}}) {
         Player player;
         player.openMenu();
-        player.shell().startChallenge({82, Game::PuzzleWords, 4400, 100});
+        player.shell().startChallenge(topChallenge(Game::PuzzleWords));
         player.waitFor("game6");
         while (player.state() == "g6") {
             const Row words = wordsOfRound(player);
@@ -83,7 +83,7 @@ TEST(PuzzleWords, RoundsOfThirtyFiveSecondsWinTheTopChallengeAndOfFortyFiveDoNot
             for (const std::string& word : words) dragWord(player, word);
             player.wait(1500ms);
         }
-        EXPECT_EQ(player.shell().challenges.isFinished(82), wins) << pace.count();
+        EXPECT_EQ(player.shell().challenges.isFinished(topChallenge(Game::PuzzleWords).id), wins) << pace.count();
     }
 }
 
