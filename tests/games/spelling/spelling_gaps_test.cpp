@@ -80,11 +80,25 @@ TEST(SpellingGaps, EveryDealOfProAllowsItsTopChallenge) {
 }
 
 TEST(SpellingGaps, TopChallengesAreWonAtSevenSecondsAWordInProAndWithinOneInEasy) {
-    for (const auto& [game, pace] : {std::pair{Game::SpellingGapsPro, 7000ms}, {Game::SpellingGapsEasy, 700ms}}) {
-        EXPECT_TRUE(winsTopChallenge(game, [pace](Player& player) {
-            player.wait(pace);
-            if (player.shows("btnTap")) playWord(player);
-        }));
+    // EASY's 1100 is ten words of 2 × 10 + 90: a word that lets its clock tick once falls one point short.
+    struct Case {
+        Game game;
+        Millis pace;
+        Millis lastPace;
+        bool wins;
+    };
+    for (const Case& test : {Case{Game::SpellingGapsPro, 7000ms, 7000ms, true},
+                             {Game::SpellingGapsEasy, 700ms, 700ms, true},
+                             {Game::SpellingGapsEasy, 700ms, 1100ms, false}}) {
+        int words = 0;
+        const bool won = winsTopChallenge(test.game, [&](Player& player) {
+            player.wait(player.text("tf_round") == "10/10" ? test.lastPace : test.pace);
+            if (!player.shows("btnTap")) return;
+            playWord(player);
+            ++words;
+        });
+        EXPECT_EQ(won, test.wins) << numberOf(test.game) << " " << test.lastPace.count();
+        EXPECT_EQ(words, test.game == Game::SpellingGapsPro ? 8 : 10);
     }
 }
 
