@@ -59,7 +59,7 @@ SwapMatchEngine& BubbleSwap::addBoard() {
         SwapMatchEngine::Rules{
             .room = band(128, 546, 10),
             .rows = 10,
-            .tray = Color{0x072847},
+            .tray = piece_trays::bubbles,
             .set = piece_sets::bubbles(),
             .drawKind = drawBubble,
             .bonusKind = piece_sets::bonusBubble,

@@ -45,7 +45,7 @@ ChainDrawEngine& Colonies::addBoard() {
             .cols = 6,
             .rows = 8,
             .pitch = 57,
-            .tray = Color{0x2B1A12},
+            .tray = piece_trays::colonies,
             .set = piece_sets::colonies(colorBlind),
             .style = {.markerRim = 5, .restScale = 0.781},
             .nameOf = [colorBlind](Cell) { return colorBlind ? "Tile_color" : "Tile40"; },

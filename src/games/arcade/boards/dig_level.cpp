@@ -31,7 +31,7 @@ constexpr DebrisThrow chipThrow{
     .leastRise = 6, .mostRise = 12, .sideways = 2, .gravity = 3, .floor = wall.area.bottom()};
 
 void paintBlanks(Painter& painter, Rect /*stage*/) {
-    painter.fillRect(wall.area, 0, Color{0x1E1310});
+    painter.fillRect(wall.area, 0, piece_trays::wall);
     for (int cell = 0; cell < wall.cols * wall.rows; cell += 2) painter.fillRect(wall.box(cell), 0, Color{0x271A15});
 }
 

@@ -72,7 +72,7 @@ PieceBoard& FourDots::addBoard() {
         .cols = 8,
         .rows = 8,
         .pitch = 47,
-        .tray = Color{0x0F162E},
+        .tray = piece_trays::dots,
         .set = piece_sets::dots(shell.mainStore.isOn(option::colorBlind)),
         .style = {.markerRim = 5, .restScale = 0.78},
         .nameOf = [](Cell cell) { return fmt::format("c{}{}", cell.col, cell.row); },

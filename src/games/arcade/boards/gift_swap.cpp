@@ -60,7 +60,7 @@ SwapMatchEngine& GiftSwap::addBoard() {
         SwapMatchEngine::Rules{
             .room = band(168, 490, 10),
             .rows = 9,
-            .tray = Color{0x101D45},
+            .tray = piece_trays::winter,
             .set = piece_sets::winter(),
             .drawKind = [](Random& generator) { return generator.between(0, 3); },
         },

@@ -65,7 +65,7 @@ ChainDrawEngine& Hearts::addBoard() {
             .cols = 5,
             .rows = 5,
             .pitch = 65,
-            .tray = Color{0xFFF4F2},
+            .tray = piece_trays::hearts,
             .set = piece_sets::hearts(colorBlind),
             .style = {},
             .nameOf = [colorBlind](Cell) { return colorBlind ? "Heart_color" : "Heart"; },

@@ -67,7 +67,7 @@ ChainDrawEngine& JungleCollapse::addBoard() {
             .cols = 7,
             .rows = 9,
             .pitch = 53,
-            .tray = Color{0x0A2E20},
+            .tray = piece_trays::jungle,
             .set = piece_sets::jungle(),
             .style = {.marker = CardStyle::flat(theme::action, 12).withInset(1.5)},
             .nameOf = [](Cell) { return "TileJungle"; },

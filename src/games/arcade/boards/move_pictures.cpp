@@ -17,6 +17,7 @@ enum class Link { None, Line, Swap };
 
 struct Move {
     PieceSet set;
+    Color tray;
     /// A digit for each piece's kind.
     std::vector<std::string_view> rows;
     std::vector<Cell> chosen;
@@ -28,7 +29,7 @@ void drawMove(Node& frame, const Move& move) {
     const Rect room = frame.bounds().inset(10, 8);
     const auto grid = GridLayout::squares(room.leftPart(room.width - pointsWidth),
                                           static_cast<int>(move.rows[0].size()), static_cast<int>(move.rows.size()));
-    frame.add<Card>("tray", grid.area.inset(-4), CardStyle::flat(theme::arcade.bottom, 10));
+    frame.add<Card>("tray", grid.area.inset(-4), CardStyle::flat(move.tray, 10));
 
     std::vector<Point> centres;
     for (const Cell cell : move.chosen) centres.push_back(grid.box(cell).centre());
@@ -75,18 +76,37 @@ void addBoardMovePictures(GameList& list) {
         list.helpPictures[entry] = [move = std::move(move)](Node& frame) { drawMove(frame, move); };
     };
     list.helpPictures[Game::VoridareDar] = drawBalloonGroup;
-    show(menuEntryOf(Game::TheHearts1).game,
-         {hearts(false), {"22031", "13220"}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, Link::Line, "+160"});
-    show(Game::JungleCollapse,
-         {jungle(), {"10234", "32001", "41320"}, {{1, 0}, {2, 1}, {3, 1}, {4, 2}}, Link::Line, "+200"});
-    show(Game::Colonies,
-         {colonies(false), {"11011", "10100", "01011"}, {{2, 0}, {3, 1}, {2, 2}, {1, 1}, {2, 0}}, Link::Line, "+100"});
-    show(Game::FourDots,
-         {dots(false), {"01202", "21121", "02101"}, {{0, 0}, {3, 0}, {0, 2}, {3, 2}}, Link::None, "+120"});
-    show(Game::DuzezuvadOraru, {winter(), {"02130", "31212", "20303"}, {{2, 0}, {2, 1}}, Link::Swap, "+300"});
-    show(Game::Darozeza, {bubbles(), {"12034", "30102", "21321"}, {{2, 0}, {2, 1}}, Link::Swap, "+30"});
-    show(Game::ZuvarudeVedi,
-         {crystals(), {"12021", "20012", "11002"}, {{2, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}}, Link::None, "+25"});
+    show(
+        menuEntryOf(Game::TheHearts1).game,
+        {hearts(false), piece_trays::hearts, {"22031", "13220"}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, Link::Line, "+160"});
+    show(Game::JungleCollapse, {jungle(),
+                                piece_trays::jungle,
+                                {"10234", "32001", "41320"},
+                                {{1, 0}, {2, 1}, {3, 1}, {4, 2}},
+                                Link::Line,
+                                "+200"});
+    show(Game::Colonies, {colonies(false),
+                          piece_trays::colonies,
+                          {"11011", "10100", "01011"},
+                          {{2, 0}, {3, 1}, {2, 2}, {1, 1}, {2, 0}},
+                          Link::Line,
+                          "+100"});
+    show(Game::FourDots, {dots(false),
+                          piece_trays::dots,
+                          {"01202", "21121", "02101"},
+                          {{0, 0}, {3, 0}, {0, 2}, {3, 2}},
+                          Link::None,
+                          "+120"});
+    show(Game::DuzezuvadOraru,
+         {winter(), piece_trays::winter, {"02130", "31212", "20303"}, {{2, 0}, {2, 1}}, Link::Swap, "+300"});
+    show(Game::Darozeza,
+         {bubbles(), piece_trays::bubbles, {"12034", "30102", "21321"}, {{2, 0}, {2, 1}}, Link::Swap, "+30"});
+    show(Game::ZuvarudeVedi, {crystals(),
+                              piece_trays::wall,
+                              {"12021", "20012", "11002"},
+                              {{2, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}},
+                              Link::None,
+                              "+25"});
 }
 
 } // namespace quorbix

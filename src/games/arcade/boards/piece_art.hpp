@@ -31,6 +31,17 @@ PieceSet bubbles();
 inline constexpr int bonusBubble = 4;
 } // namespace piece_sets
 
+/// The colour under each board's pieces, which its how-to picture shares.
+namespace piece_trays {
+inline constexpr Color hearts{0xFFF4F2};
+inline constexpr Color colonies{0x2B1A12};
+inline constexpr Color dots{0x0F162E};
+inline constexpr Color jungle{0x0A2E20};
+inline constexpr Color winter{0x101D45};
+inline constexpr Color bubbles{0x072847};
+inline constexpr Color wall{0x1E1310};
+} // namespace piece_trays
+
 /// The bare picture of a piece, for debris and for boards that need no more.
 Node& addPieceFace(Node& parent, std::string name, Rect box, const PieceArt& art);
 
