@@ -84,7 +84,8 @@ private:
         hint = add<Label>("hint", footBox, "Tap the card that hides it", TextStyle::sentence(17, theme::white));
         for (SymbolCard* card : cards) card->turnTo(SymbolCard::Face::Down);
         tfInfo.setText("FIND:");
-        tfInfo.setOffset({-34, 0});
+        // Narrowed on the right, so that the word and the symbol stand centred together.
+        tfInfo.setBox(infoBox().leftPart(infoBox().width - 68));
         tfSymbol = prompt.add<Button>("tf_symbol", prompt.face().centred({56, 56}).moved({40, 0}),
                                       buttons::primary.sized(36), wanted->symbol());
         popIn(*tfSymbol);
@@ -112,7 +113,7 @@ private:
         tfSymbol.remove();
         hint.remove();
         tfInfo.setText("CORRECT!");
-        tfInfo.setOffset({});
+        tfInfo.setBox(infoBox());
         tfInfo.setColor(theme::right);
 
         const std::vector<Rect> places = rowOf(2, footBox);
@@ -126,9 +127,11 @@ private:
         });
     }
 
+    Rect infoBox() const { return prompt.face().inset(12, 0); }
+
     MemoryCards& game;
     Card& prompt = add<Card>("prompt", promptBox);
-    Label& tfInfo = prompt.add<Label>("tf_info", prompt.face().inset(12, 0), "REMEMBER CARDS BELOW:", TextStyle{24});
+    Label& tfInfo = prompt.add<Label>("tf_info", infoBox(), "REMEMBER CARDS BELOW:", TextStyle{24});
     Card& track = add<Card>("track", barBox, CardStyle::flat(theme::well, theme::pillCorner));
     Card& scaler = track.add<Card>("scaler", track.bounds(), buttons::badge.card);
     Pill& tfSeconds = add<Pill>("tf_seconds", bonusBox, Icon{}, buttons::badge.sized(19));
