@@ -39,7 +39,7 @@ GapCrossing::GapCrossing(Node& parent, AppShell& appShell, const Setting& settin
     target = &scene.add<Ledge>("b2", setting.ledges, setting.secondLedge);
     player.raise();
     addExit("btnSubmit").onPress([this] { handOver(); });
-    addScorePill("tf_score", top_bar::middle.centred(top_bar::score.size()));
+    addScorePill("tf_score", top_bar::middle);
     after(setting.startDelay, [this] { listen(); });
 }
 
