@@ -118,6 +118,12 @@ void WordFlood::pauseGame() {
     paused = !paused;
     btnPause.setIcon({paused ? "play_arrow" : "pause"});
     paused ? tfPoints.hold("PAUSED") : tfPoints.dismiss();
+    // The emptied tank shows whose game waits, as the other paused word games do.
+    if (paused) {
+        pausePicture = add<Picture>("mcPaused", Rect::around(tankBox.centre() - Point{0, 84}, {88, 88}), entry.picture);
+    } else {
+        pausePicture.remove();
+    }
     for (Node* node : std::initializer_list<Node*>{&tiles, &btnSubmit, &btnErase}) node->setVisible(!paused);
 }
 

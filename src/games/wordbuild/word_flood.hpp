@@ -35,6 +35,7 @@ private:
     Button& btnSubmit;
     Button& btnPause;
     FlashTag& tfPoints;
+    Ref<Node> pausePicture;
     /// In the order in which letters fill them.
     std::vector<Slot> blocks;
     Millis period;
