@@ -61,8 +61,19 @@ void HowToScreen::addTitle(double height) {
     auto& header = addHeader(*this, colors, height);
     const bool isCornerTaken = addCorner();
     if (entry.isGroup()) {
-        header.add<Label>("title", top_bar::middle.inset(8, 0), std::string{entry.title}, TextStyle{24, theme::white});
-        if (!isCornerTaken) header.add<Picture>("picture", top_bar::mute.inset(2), game.picture);
+        constexpr double titleSize = 24;
+        constexpr double pictureSide = 34;
+        header.add<Label>("title", top_bar::middle.inset(8, 0), std::string{entry.title},
+                          TextStyle{titleSize, theme::white});
+        if (!isCornerTaken) {
+            header.add<Picture>("picture", top_bar::mute.inset(2), game.picture);
+        } else {
+            // With the corner taken, the picture stands just before the title, so that no page goes without one.
+            const double titleLeft = top_bar::middle.centre().x - textWidth(header, entry.title, {titleSize}) / 2;
+            const Point centre{std::max(titleLeft - 8 - pictureSide / 2, top_bar::middle.x),
+                               top_bar::middle.centre().y};
+            header.add<Picture>("picture", Rect::around(centre, {pictureSide, pictureSide}), game.picture);
+        }
     } else {
         header.add<Picture>("picture", band(30, 72), game.picture);
         header.add<Label>("title", band(112, 44), std::string{entry.title}, TextStyle{28, theme::white});
