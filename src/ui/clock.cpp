@@ -22,15 +22,10 @@ void Clock::set(Seconds time) {
     setText(fmt::format("{}{}", textFormat == Format::Bonus ? "+" : "", shown.count()));
 }
 
-void Clock::run(Seconds step) {
-    perTick = step;
-    timer.restart();
-}
-
 void Clock::tick() {
-    extend(perTick);
+    extend(-1s);
     if (ticked) ticked();
-    if (perTick > 0s || shown > 0s) return;
+    if (shown > 0s) return;
     stop();
     if (timeUp) timeUp();
 }

@@ -1,4 +1,4 @@
-// Whole seconds in a pill, counting down or up.
+// Whole seconds in a pill, counting down.
 #pragma once
 
 #include "ui/button.hpp"
@@ -25,18 +25,15 @@ public:
     void onTimeUp(Action handler) { timeUp = std::move(handler); }
 
     /// The first tick comes a full second from now, also if the clock was running.
-    void start() { run(-1s); }
-    void startCountingUp() { run(1s); }
+    void start() { timer.restart(); }
     void stop() { timer.stop(); }
     bool isRunning() const { return timer.isRunning(); }
 
 private:
-    void run(Seconds step);
     void tick();
 
     Format textFormat;
     Seconds shown{};
-    Seconds perTick{};
     Timer timer;
     Action ticked;
     Action timeUp;

@@ -39,11 +39,4 @@ void OneShotEffect::play() {
 
 void playReadyIntro(Node& holder, Action advance) { holder.add<RoundBanner>("READY?", readyTime, std::move(advance)); }
 
-Card& addSelectionMarker(Node& tile) {
-    auto& marker = tile.add<Card>("terc", tile.bounds(),
-                                  CardStyle{.fill = {}, .corners = theme::tileCorner, .outline = theme::action});
-    marker.hide();
-    return marker;
-}
-
 } // namespace quorbix

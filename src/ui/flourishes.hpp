@@ -32,7 +32,4 @@ private:
 /// "READY?" crosses the holder, which is then moved on, once.
 void playReadyIntro(Node& holder, Action advance);
 
-/// "terc": a frame around the tile, hidden until the tile is chosen.
-Card& addSelectionMarker(Node& tile);
-
 } // namespace quorbix

@@ -52,8 +52,4 @@ void Keyboard::setSpent(char capital, bool spent) {
     if (spent) key(capital).setAlpha(0.25);
 }
 
-void Keyboard::restoreKeys() {
-    for (const auto& [letter, button] : keys) setSpent(letter, false);
-}
-
 } // namespace quorbix

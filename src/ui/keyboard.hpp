@@ -27,7 +27,6 @@ public:
     Button& key(char capital) const { return *keys.at(capital); }
     /// A spent key is faint and does nothing.
     void setSpent(char capital, bool spent = true);
-    void restoreKeys();
 
 private:
     Rect keyBox(int row, double place, double widthInKeys = 1) const;
