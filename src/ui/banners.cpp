@@ -32,7 +32,7 @@ IntroBar::IntroBar(Node& parent, Poster poster, Millis time, Action done, double
     scaler.tween({.width = width}, time, Ease::Linear, removeThen(*this, std::move(done)));
 }
 
-StartCountdown::StartCountdown(Node& parent, Point centre, Timing timing, Action onBeat, Action done)
+StartCountdown::StartCountdown(Node& parent, Point centre, Timing timing, const Action& onBeat, Action done)
     : Node{parent, "counter", Rect::around(centre, {96, 96})} {
     auto& disc = add<Card>("disc", bounds(),
                            CardStyle{.fill = theme::action, .corners = theme::pillCorner, .outline = theme::white});

@@ -25,7 +25,7 @@ public:
         Millis end;
     };
 
-    StartCountdown(Node& parent, Point centre, Timing timing, Action onBeat, Action done);
+    StartCountdown(Node& parent, Point centre, Timing timing, const Action& onBeat, Action done);
 };
 
 /// A ribbon that crosses the screen with a text such as "ROUND 2/8". It lets touches pass unless it is made a cover,

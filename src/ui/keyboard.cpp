@@ -11,7 +11,7 @@ constexpr ButtonStyle keyStyle{CardStyle::raised(theme::white, theme::tileCorner
 
 } // namespace
 
-Keyboard::Keyboard(Node& parent, std::function<void(char)> onLetter, Rect box, std::string_view letters)
+Keyboard::Keyboard(Node& parent, const std::function<void(char)>& onLetter, Rect box, std::string_view letters)
     : Card{parent, "keyboard", box, CardStyle::flat(theme::paper, {24, 0})} {
     std::size_t next = 0;
     for (int row = 0; row < std::ssize(rowLengths); ++row) {
@@ -40,7 +40,7 @@ Rect Keyboard::keyBox(int row, double place, double widthInKeys) const {
 void Keyboard::addEraseKey(Action erase, std::string name) {
     add<Button>(std::move(name), keyBox(2, 8.5, 1.5), keyStyle.inked(theme::mutedInk), Icon{"backspace"})
         .onPress(erase);
-    onKey([erase](Key pressed) {
+    onKey([erase = std::move(erase)](Key pressed) {
         if (pressed == Key::Backspace) erase();
     });
 }

@@ -16,7 +16,7 @@ public:
     static constexpr std::string_view alphabeticalKeys = "ABCDEFGHIJKLMNOPQRSTUVWYXZ";
 
     /// `onLetter` gets a capital when a key is pressed.
-    Keyboard(Node& parent, std::function<void(char)> onLetter, Rect box = standardBox,
+    Keyboard(Node& parent, const std::function<void(char)>& onLetter, Rect box = standardBox,
              std::string_view letters = standardKeys);
 
     /// Adds a delete key at the end of the last row.

@@ -4,6 +4,7 @@ namespace quorbix {
 
 std::vector<Rect> rowOf(int count, Rect area, double gap) {
     std::vector<Rect> boxes;
+    boxes.reserve(std::max(count, 0));
     const double step = (area.width + gap) / std::max(count, 1);
     for (int i = 0; i < count; ++i) boxes.push_back({area.x + i * step, area.y, step - gap, area.height});
     return boxes;
@@ -11,6 +12,7 @@ std::vector<Rect> rowOf(int count, Rect area, double gap) {
 
 std::vector<Rect> columnOf(int count, Rect area, double gap) {
     std::vector<Rect> boxes;
+    boxes.reserve(std::max(count, 0));
     const double step = (area.height + gap) / std::max(count, 1);
     for (int i = 0; i < count; ++i) boxes.push_back({area.x, area.y + i * step, area.width, step - gap});
     return boxes;

@@ -32,7 +32,7 @@ Button& Panel::addHeading(std::string title, std::string closeName, Action close
     const Rect place = head.bounds().rightPart(headingHeight).centred({theme::touchSize, theme::touchSize});
     auto& button = head.add<Button>(std::move(closeName), place, buttons::glass, Icon{"close"});
     button.onRelease(close);
-    onKey([close](Key key) {
+    onKey([close = std::move(close)](Key key) {
         if (key == Key::Back) close();
     });
     return button;

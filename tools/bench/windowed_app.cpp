@@ -40,6 +40,7 @@ bool isCentrePainted(const std::filesystem::path& screenFile) {
 
 ChildProcess::ChildProcess(std::vector<std::string> command) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
     if (posix_spawnp(&id, words.front(), nullptr, nullptr, words.data(), environ) != 0) {

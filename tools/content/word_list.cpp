@@ -82,6 +82,7 @@ std::vector<ListedWord> chooseWords(const fs::path& scowl, const fs::path& conte
     }
 
     std::vector<ListedWord> chosen;
+    chosen.reserve(words.size());
     for (const auto& [letters, familiar] : words) chosen.push_back({letters, familiar});
     return chosen;
 }

@@ -8,8 +8,8 @@ namespace quorbix {
 
 std::filesystem::path findAssets() {
     const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::filesystem::path beside = home / "assets";
-    const std::filesystem::path installed = home.parent_path() / "share" / "quorbix";
+    std::filesystem::path beside = home / "assets";
+    std::filesystem::path installed = home.parent_path() / "share" / "quorbix";
     if (is_directory(beside)) return beside;
     if (is_directory(installed)) return installed;
     throw std::runtime_error{fmt::format("no assets in {} or {}", beside.string(), installed.string())};

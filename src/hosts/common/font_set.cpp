@@ -120,7 +120,8 @@ double FontSet::Engine::placeLine(ShapedText& text, const PangoLayoutLine& line,
         const Face face = run.item->analysis.font ? faceOf(run.item->analysis.font) : Face::ExtraBold;
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
             const PangoGlyphInfo& info = run.glyphs->glyphs[i];
-            const auto byte = static_cast<std::size_t>(run.item->offset + run.glyphs->log_clusters[i]);
+            const auto byte =
+                static_cast<std::size_t>(run.item->offset) + static_cast<std::size_t>(run.glyphs->log_clusters[i]);
             const bool isSpace = characters[byte] == ' ';
             // A space that follows an emoji may be given that font's, which is as wide as a picture.
             const double advance = isSpace && face == Face::Emoji ? spaceEms : info.geometry.width / em;
