@@ -55,8 +55,6 @@ bool Dictionary::isFamiliar(std::string_view letters) const {
     return cursor && cursor->isFamiliar();
 }
 
-bool Dictionary::beginsWord(std::string_view letters) const { return find(letters).has_value(); }
-
 Dictionary::Cursor Dictionary::root() const { return {cells, cells[format::rootAt]}; }
 
 std::vector<std::string> Dictionary::familiarWords(int minLength, int maxLength) const {

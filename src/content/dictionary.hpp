@@ -47,9 +47,6 @@ public:
     bool isWord(std::string_view letters) const;
     bool isFamiliar(std::string_view letters) const;
 
-    /// Whether any word begins with these letters. A word begins with itself.
-    bool beginsWord(std::string_view letters) const;
-
     /// The place before the first letter.
     Cursor root() const;
 

@@ -43,13 +43,6 @@ TEST(Dictionary, RefusesEveryFormOfABlockedWord) {
     }
 }
 
-TEST(Dictionary, KnowsHowWordsBegin) {
-    const Dictionary& dictionary = testLibrary().dictionary();
-    EXPECT_TRUE(dictionary.beginsWord("ELEPH"));
-    EXPECT_TRUE(dictionary.beginsWord("elephants"));
-    EXPECT_FALSE(dictionary.beginsWord("elephz"));
-}
-
 TEST(Dictionary, ListsFamiliarWordsOfTheGivenLengthsInOrder) {
     const auto words = testLibrary().dictionary().familiarWords(3, 4);
     EXPECT_THAT(words, testing::IsSupersetOf({"ACE", "CAT", "CATS", "ZOO"}));
