@@ -42,7 +42,7 @@ std::string getLetterRuss(Random& random) {
     return random.pick(letters);
 }
 
-LanguageButtons::LanguageButtons(Node& parent, AppShell& appShell, GridLayout grid, Action onChoice)
+LanguageButtons::LanguageButtons(Node& parent, AppShell& appShell, GridLayout grid, const Action& onChoice)
     : Node{parent, "languages"} {
     for (const GameLanguage& language : languagesOf(appShell.library)) {
         auto& card = add<Card>(numbered("btn", language.number), grid.box(language.number - 1), plainStyle);

@@ -23,7 +23,7 @@ std::string getLetterRuss(Random& random);
 class LanguageButtons : public Node {
 public:
     /// Cells that are wide enough show the names beside the flags.
-    LanguageButtons(Node& parent, AppShell& appShell, GridLayout grid, Action onChoice);
+    LanguageButtons(Node& parent, AppShell& appShell, GridLayout grid, const Action& onChoice);
 
 private:
     void initLang(int chosen);

@@ -49,7 +49,8 @@ int Store::numberWithin(std::string_view key, int low, int high, int fallback) c
 
 std::string Store::text(std::string_view key, std::string fallback) const {
     const auto found = values.find(key);
-    return found != values.end() && found->second.text() != nullptr ? *found->second.text() : std::move(fallback);
+    if (found != values.end() && found->second.text() != nullptr) return *found->second.text();
+    return fallback;
 }
 
 const StoreValue::List* Store::list(std::string_view key) const {
