@@ -27,17 +27,17 @@ void addGraph(Card& frame, const std::vector<Score>& history) {
     }
 
     const std::vector<Point> points = chartPoints(history);
-    const auto draw = [line = Path::through(points)](Painter& painter, Rect) {
+    const double side = std::clamp(chartSize.width / static_cast<double>(points.size()), 5.0, 13.0);
+    const ChartMarks marks = chartMarks(points, side);
+    const auto draw = [line = Path::through(marks.line)](Painter& painter, Rect) {
         painter.transform({.dx = lineWidth, .dy = lineWidth});
         painter.strokePath(line, lineColor, lineWidth);
         painter.transform({.dx = -lineWidth, .dy = -lineWidth});
     };
     if (points.size() > 1) graph.add<Drawing>("line", graph.bounds().inset(-lineWidth), draw);
 
-    const double side = std::clamp(chartSize.width / static_cast<double>(points.size()), 5.0, 13.0);
-    for (const Point point : points) {
-        graph.add<Card>("mcPoint", Rect::around(point, {side, side}),
-                        CardStyle::flat(lineColor.darker(0.35), theme::pillCorner));
+    for (const Rect marker : marks.markers) {
+        graph.add<Card>("mcPoint", marker, CardStyle::flat(lineColor.darker(0.35), theme::pillCorner));
     }
 }
 
@@ -71,6 +71,40 @@ std::string chartTitle(Game game) {
 }
 
 } // namespace
+
+ChartMarks chartMarks(const std::vector<Point>& points, double side) {
+    ChartMarks marks;
+    if (points.size() <= static_cast<std::size_t>(chartSize.width / lineWidth)) {
+        marks.line = points;
+        for (const Point point : points) marks.markers.push_back(Rect::around(point, {side, side}));
+        return marks;
+    }
+
+    const auto columnOf = [](Point point) { return std::floor(point.x / lineWidth); };
+    for (auto first = points.begin(); first != points.end();) {
+        const auto end =
+            std::find_if(first, points.end(), [&](Point point) { return columnOf(point) > columnOf(*first); });
+        const auto [top, bottom] = std::minmax_element(first, end, [](Point a, Point b) { return a.y < b.y; });
+        for (auto point = first; point != end; ++point) {
+            if (point == first || point == top || point == bottom || point == end - 1) marks.line.push_back(*point);
+        }
+
+        // Markers closer than their side merge into one.
+        std::vector<double> heights;
+        for (auto point = first; point != end; ++point) heights.push_back(point->y);
+        std::ranges::sort(heights);
+        const double left = first->x - side / 2;
+        const double width = (end - 1)->x - first->x + side;
+        for (auto low = heights.begin(); low != heights.end();) {
+            auto high = low;
+            while (high + 1 != heights.end() && *(high + 1) - *high < side) ++high;
+            marks.markers.push_back({left, *low - side / 2, width, *high - *low + side});
+            low = high + 1;
+        }
+        first = end;
+    }
+    return marks;
+}
 
 std::vector<Point> chartPoints(const std::vector<Score>& history) {
     const auto highest = static_cast<double>(std::max<Score>(std::ranges::max(history), 1));

@@ -47,6 +47,49 @@ TEST(History, PointsSpanTheChart) {
     EXPECT_THAT(chartPoints({0, 0, 0}), ElementsAre(Point{0, 220}, Point{195, 220}, Point{390, 220}));
 }
 
+TEST(History, ALongHistoryIsDrawnWithFewerMarksThatLookTheSame) {
+    const std::vector<Point> few = chartPoints(std::vector<Score>(130, 7));
+    const ChartMarks fewMarks = chartMarks(few, 5);
+    EXPECT_EQ(fewMarks.line, few);
+    EXPECT_EQ(fewMarks.markers.size(), few.size());
+    EXPECT_EQ(fewMarks.markers.front(), (Rect{-2.5, -2.5, 5, 5}));
+
+    // Scores of 0 to 999, and one of 2000; a gap between 100 and 800 in the middle of the chart.
+    std::vector<Score> scores(100'001);
+    for (std::size_t round = 0; round < scores.size(); ++round) {
+        const auto score = static_cast<Score>(round * 7919 % 1000);
+        scores[round] = round > 40'000 && round < 60'000 && score > 100 && score < 800 ? 100 : score;
+    }
+    scores[50'000] = 2000;
+    const std::vector<Point> all = chartPoints(scores);
+    const ChartMarks marks = chartMarks(all, 5);
+    EXPECT_LE(marks.line.size(), 4U * 131);
+    EXPECT_EQ(marks.line.front(), all.front());
+    EXPECT_EQ(marks.line.back(), all.back());
+    EXPECT_THAT(marks.line, testing::Contains(all[50'000]));
+    EXPECT_TRUE(std::ranges::is_sorted(marks.line, {}, &Point::x));
+
+    // Within each width of the line, the line spans the same heights.
+    using Span = std::pair<double, double>;
+    const auto spans = [](const std::vector<Point>& points) {
+        std::map<double, Span> byWidth;
+        for (const Point point : points) {
+            const auto [place, isNew] = byWidth.try_emplace(std::floor(point.x / 3), point.y, point.y);
+            place->second = {std::min(place->second.first, point.y), std::max(place->second.second, point.y)};
+        }
+        return byWidth;
+    };
+    EXPECT_EQ(spans(marks.line), spans(all));
+
+    // The markers cover every point, and leave the gap open.
+    EXPECT_LE(marks.markers.size(), 3U * 131);
+    EXPECT_TRUE(std::ranges::all_of(all, [&](Point point) {
+        return std::ranges::any_of(marks.markers, [&](Rect marker) { return marker.inset(2.4).contains(point); });
+    }));
+    const Point inTheGap{195, 220 * (1 - 400.0 / 2000)};
+    EXPECT_TRUE(std::ranges::none_of(marks.markers, [&](Rect marker) { return marker.contains(inTheGap); }));
+}
+
 TEST(History, ShowsTheRoundsPlayedButNotInRelax) {
     Player player{Game::WordMaster, noSubmitPage};
     const Score best = scoreAWord(player);
