@@ -4,9 +4,11 @@
 #include "hosts/common/assets.hpp"
 #include "hosts/headless/random_player.hpp"
 #include "shell/app_shell.hpp"
+#include "stage/stage.hpp"
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace quorbix {
@@ -44,6 +46,98 @@ void measureWindow(const std::filesystem::path& buildFolder) {
     std::this_thread::sleep_for(restTime);
     report("processor on the menu at rest", 100 * ((app.processorTime() - before) / restTime), "%", 0.3);
     report("resident on the menu at scale 1", residentMebibytes(app.process().procFolder()), "MiB", 40);
+}
+
+/// From the menu, the time until the game's first frame is painted.
+void measureEntries(const Library& library) {
+    HeadlessApp app{library, {}};
+    std::vector<double> times;
+    const std::vector<Game> games = app.playableGames();
+    for (const Game game : games) {
+        app.openMenu();
+        app.wait(1s);
+        app.paint(1);
+        const auto start = Clock::now();
+        app.openGame(game);
+        app.paint(1);
+        times.push_back(std::chrono::duration<double, std::milli>{Clock::now() - start}.count());
+    }
+    const auto worst = std::ranges::max_element(times);
+    report(fmt::format("entering a game: median of {}", games.size()), median(times), "ms", 25);
+    report(fmt::format("entering a game: slowest ({})", numberOf(games[worst - times.begin()])), *worst, "ms", 25);
+}
+
+/// Plays every game twice over, with nothing else in the process, and prints the resident size on the menu before
+/// and after each pass. The window's own buffers are not counted.
+void playEveryGameTwice() {
+    const Library library{findAssets()};
+    HeadlessApp app{library, {}};
+    const auto onTheMenu = [&] {
+        app.openMenu();
+        app.wait(1s);
+        app.paintDamage(1);
+        fmt::print("{}\n", residentMebibytes("/proc/self"));
+    };
+    onTheMenu();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Game game : app.playableGames()) {
+            RandomPlayer{app, 1}.playCalmly(game, [&] { app.paintDamage(1); });
+        }
+        onTheMenu();
+    }
+}
+
+void measureMemoryOverGames(const std::filesystem::path& program) {
+    const std::string command = program.string() + " --every-game-twice";
+    std::unique_ptr<FILE, decltype(&pclose)> child{popen(command.c_str(), "r"), pclose};
+    double menu = 0;
+    double firstPass = 0;
+    double secondPass = 0;
+    if (!child || std::fscanf(child.get(), "%lf %lf %lf", &menu, &firstPass, &secondPass) != 3) {
+        throw std::runtime_error{"the pass through every game gave no figures"};
+    }
+    report("resident on the menu at scale 1, no window", menu, "MiB", 40);
+    report("the same after every game at scale 1", firstPass, "MiB", 60);
+    report("growth on a second pass through every game", secondPass - firstPass, "MiB", 1);
+}
+
+/// A game with a history chart, 100,000 rounds long.
+void measureLongHistory(const Library& library, const std::filesystem::path& scratch) {
+    constexpr int rounds = 100'000;
+    constexpr Game game = Game::Synonyms1;
+    const std::string number = std::to_string(numberOf(game));
+    Random random{1};
+    std::vector<std::int64_t> scores{0};
+    for (int round = 0; round < rounds; ++round) scores.push_back(random.between(0, 5000));
+
+    std::filesystem::remove_all(scratch);
+    HeadlessApp app{library, {.dataFolder = scratch}};
+    app.stage().handle([&] {
+        Store& store = app.shell().store("quorbixes");
+        store.set("progress" + number, listOf(scores));
+        store.flush();
+    });
+    app.restart(HeadlessApp::Ending::Quit);
+    app.wait(5s);
+    app.openHowTo(game);
+    if (!nodesNamed(app.stage(), "btnLater").empty()) app.tap(app.node("btnLater").centre());
+    app.wait(1s);
+    app.paint(1);
+
+    auto start = Clock::now();
+    app.tap(app.node("p" + number).centre());
+    app.paint(1);
+    report("showing a history of 100,000 rounds",
+           std::chrono::duration<double, std::milli>{Clock::now() - start}.count(), "ms", 100);
+    report("a frame of it at scale 2", medianOf(5, [&] { return app.paint(2).count(); }), "ms", 16);
+
+    start = Clock::now();
+    app.stage().handle([&] { app.shell().mainStore.saveProgress(1, game); });
+    report("saving one more round to it", std::chrono::duration<double, std::milli>{Clock::now() - start}.count(), "ms",
+           100);
+    if (app.store("quorbixes").at("progress" + number).list()->size() != rounds + 2) {
+        throw std::runtime_error{"the long history was not saved"};
+    }
 }
 
 void measureFrames(const Library& library) {
@@ -129,14 +223,22 @@ void measureWordCheck(const Dictionary& dictionary) {
 } // namespace
 } // namespace quorbix
 
-int main() {
+int main(int argumentCount, char** arguments) {
     try {
+        if (argumentCount > 1 && std::string_view{arguments[1]} == "--every-game-twice") {
+            quorbix::playEveryGameTwice();
+            return 0;
+        }
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
         const quorbix::Library library{quorbix::findAssets()};
-        quorbix::measureWindow(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+        quorbix::measureWindow(program.parent_path());
+        quorbix::measureMemoryOverGames(program);
+        quorbix::measureEntries(library);
         quorbix::measureFrames(library);
         quorbix::measureCascades(library);
         quorbix::measureDeals(library);
         quorbix::measureWordCheck(library.dictionary());
+        quorbix::measureLongHistory(library, program.parent_path() / "bench-history");
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorbix-bench: {}\n", error.what());
         return 1;
