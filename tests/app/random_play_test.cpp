@@ -1,6 +1,7 @@
-// Every game stands up to any input. QUORBIX_SEED chooses other input; `make soak` tries many.
+// Every game stands up to any input, also on damaged stores. QUORBIX_SEED chooses other input; `make soak` tries many.
 #include "app/game_numbers.hpp"
 #include "hosts/common/canvas.hpp"
+#include "hosts/common/store_json.hpp"
 #include "hosts/headless/parse_number.hpp"
 #include "hosts/headless/random_player.hpp"
 #include "services/challenge_list.hpp"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace quorbix {
@@ -24,7 +27,8 @@ constexpr int triesToLeave = 300;
 constexpr Millis settlingTime = 10s;
 constexpr unsigned hangSeconds = 120;
 
-enum class Mode { Normal, Relax, PassAndPlay, Challenge };
+/// Damaged: normal play on the stores that a first play left, with values spoilt at random.
+enum class Mode { Normal, Relax, PassAndPlay, Challenge, Damaged };
 
 bool offers(Game game, Mode mode) {
     const GameEntry& entry = entryOf(game);
@@ -48,6 +52,48 @@ void require(bool condition, std::string_view fault) {
     std::_Exit(1);
 }
 
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{stream}, {}};
+}
+
+StoreValue damaged(const StoreValue& value, Random& random) {
+    static const std::array<StoreValue, 8> nonsense{
+        -1, 0, 1'000'000'000, INT64_MAX, INT64_MIN, "", "-3", std::string(5000, 'W'),
+    };
+    const StoreValue::List* list = value.list();
+    switch (random.between(0, 3)) {
+    case 0: return random.pick(nonsense);
+    case 1: return StoreValue{StoreValue::List{}};
+    case 2: return StoreValue{StoreValue::List(random.between(1, 300), random.pick(nonsense))};
+    default:
+        if (list == nullptr) return StoreValue{StoreValue::List{value}};
+        return StoreValue{StoreValue::List(list->begin(), list->begin() + random.index(list->size() + 1))};
+    }
+}
+
+/// Spoils about a quarter of the values in every store of the folder, and leaves each file readable.
+void damageStores(const std::filesystem::path& folder, std::uint32_t seed) {
+    Random random{seed};
+    for (const auto& file : std::filesystem::directory_iterator{folder}) {
+        if (file.path().extension() != ".json") continue;
+        std::optional<StoreData> data = storeFromJson(contentsOf(file.path()));
+        require(data.has_value(), fmt::format("{} was left unreadable", file.path().filename().string()));
+        for (auto& [key, value] : *data) {
+            if (random.chance(0.25)) value = damaged(value, random);
+        }
+        std::ofstream{file.path(), std::ios::binary | std::ios::trunc} << toJson(*data) << '\n';
+    }
+}
+
+void requireReadable(const std::filesystem::path& folder) {
+    for (const auto& file : std::filesystem::directory_iterator{folder}) {
+        if (file.path().extension() != ".json") continue;
+        require(storeFromJson(contentsOf(file.path())).has_value(),
+                fmt::format("{} was left unreadable", file.path().filename().string()));
+    }
+}
+
 /// Soft edges come out a little differently under another clip.
 bool isAlike(Color a, Color b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) <
@@ -56,8 +102,10 @@ bool isAlike(Color a, Color b) {
 
 class Play {
 public:
-    Play(Game played, Mode chosen, std::uint32_t seed)
-        : game{played}, mode{chosen}, app{testLibrary(), {.seed = seed, .transcript = &std::cerr}},
+    /// With no folder, the stores stay in memory.
+    Play(Game played, Mode chosen, std::uint32_t seed, const std::string& folder = {}, bool isReplayed = true)
+        : game{played}, mode{chosen}, dataFolder{folder},
+          app{testLibrary(), {.seed = seed, .dataFolder = folder, .transcript = isReplayed ? &std::cerr : nullptr}},
           player{app, seed * 1000 + static_cast<std::uint32_t>(numberOf(game) * 2) + static_cast<std::uint32_t>(mode)} {
     }
 
@@ -82,18 +130,22 @@ public:
         require(app.stage().runningCount() <= runningAtRest, "timers are left running on the menu");
         require(isSolo() || (recordedRounds() == 1 && app.shell().mainStore.total() == 0),
                 "a turn or a challenge was recorded");
+        if (dataFolder.empty()) return;
+        app.restart(HeadlessApp::Ending::Quit);
+        requireReadable(dataFolder);
     }
 
 private:
     bool isPlaying() const { return app.state() == fmt::format("g{}", numberOf(game)); }
 
-    bool isSolo() const { return mode == Mode::Normal || mode == Mode::Relax; }
+    bool isSolo() const { return mode == Mode::Normal || mode == Mode::Relax || mode == Mode::Damaged; }
     bool shows(std::string_view name) const { return !nodesNamed(app.stage(), name).empty(); }
     void tap(std::string_view name) { app.tap(app.node(name).centre()); }
 
     void enter() {
         switch (mode) {
-        case Mode::Normal: return app.openGame(game);
+        case Mode::Normal:
+        case Mode::Damaged: return app.openGame(game);
         case Mode::Relax: enterRelaxed(); break;
         case Mode::PassAndPlay: enterTurn(); break;
         case Mode::Challenge: enterChallenge(); break;
@@ -162,11 +214,8 @@ private:
         }
     }
 
-    std::size_t recordedRounds() const {
-        const StoreData data = app.store("quorbixes");
-        const auto history = data.find(fmt::format("progress{}", numberOf(game)));
-        return history != data.end() && history->second.list() != nullptr ? history->second.list()->size() : 1;
-    }
+    /// With the seed that every history starts with.
+    std::size_t recordedRounds() const { return app.shell().mainStore.history(game).size(); }
 
     void watchRecords(const std::function<void()>& move) {
         const std::size_t before = recordedRounds();
@@ -176,6 +225,7 @@ private:
 
     Game game;
     Mode mode;
+    std::string dataFolder;
     HeadlessApp app;
     RandomPlayer player;
 };
@@ -188,16 +238,35 @@ TEST_P(RandomPlay, NeverBreaksTheGame) {
     const Game game = *gameByNumber(GetParam());
     const std::uint32_t seed = chosenSeed();
 
+    // Kept where a damaged play fails, for its replay. Each play runs this again in a process of its own, which takes
+    // the name from its parent.
+    setenv("QUORBIX_DAMAGED_STORES", fmt::format("{}quorbix-damaged-{}", testing::TempDir(), getpid()).c_str(), 0);
+    const std::string damagedStores = fmt::format("{}-{}", std::getenv("QUORBIX_DAMAGED_STORES"), GetParam());
+    const std::string damagedCopy = damagedStores + "-at-start";
+
     const auto play = [&](Mode mode) {
         alarm(hangSeconds);
-        Play{game, mode, seed}.run();
+        if (mode == Mode::Damaged) {
+            std::filesystem::remove_all(damagedStores);
+            Play{game, Mode::Normal, seed, damagedStores, false}.run();
+            damageStores(damagedStores, seed);
+            std::filesystem::remove_all(damagedCopy);
+            std::filesystem::copy(damagedStores, damagedCopy);
+            Play{game, mode, seed, damagedStores}.run();
+            std::filesystem::remove_all(damagedStores);
+            std::filesystem::remove_all(damagedCopy);
+        } else {
+            Play{game, mode, seed}.run();
+        }
         std::exit(0);
     };
-    for (const Mode mode : {Mode::Normal, Mode::Relax, Mode::PassAndPlay, Mode::Challenge}) {
+    for (const Mode mode : {Mode::Normal, Mode::Relax, Mode::PassAndPlay, Mode::Challenge, Mode::Damaged}) {
         if (!offers(game, mode)) continue;
+        const std::string stores =
+            mode == Mode::Damaged ? fmt::format(" --data COPY, where COPY is a copy of {}", damagedCopy) : "";
         EXPECT_EXIT(play(mode), testing::ExitedWithCode(0), "")
             << "QUORBIX_SEED=" << seed << ". To replay, save this output and run:\n"
-            << "sed -n 's/^\\[  DEATH   \\] //p' FILE | build/quorbix-drive --seed " << seed;
+            << "sed -n 's/^\\[  DEATH   \\] //p' FILE | build/quorbix-drive --seed " << seed << stores;
         if (HasFailure()) return;
     }
 }
