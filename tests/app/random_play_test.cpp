@@ -128,6 +128,8 @@ public:
         require(app.state() == "menu", "no way back to the menu");
         app.wait(settlingTime);
         require(app.stage().runningCount() <= runningAtRest, "timers are left running on the menu");
+        require(std::ranges::none_of(allSounds, [this](Sound sound) { return app.isLooping(sound); }),
+                "a sound goes on looping on the menu");
         require(isSolo() || (recordedRounds() == 1 && app.shell().mainStore.total() == 0),
                 "a turn or a challenge was recorded");
         if (dataFolder.empty()) return;
