@@ -49,7 +49,7 @@ sanitize: packages
 
 soak: packages
 	$(call compile,sanitize,build/sanitize,app_test)
-	shuf -i 1-1000000000 -n $(SOAK_ROUNDS) | xargs -P $(JOBS) -I SEED env QUORBIX_SEED=SEED \
+	shuf -i 1-1000000000 -n $(SOAK_ROUNDS) | xargs -P $(JOBS) -I {} env QUORBIX_SEED={} \
 		build/sanitize/tests/app_test --gtest_filter='*RandomPlay*' --gtest_brief=1
 
 sheets: packages
