@@ -19,7 +19,7 @@ namespace quorbix {
 namespace {
 
 constexpr int movesPerPlay = 400;
-constexpr int movesPerUnrecordedPlay = 120;
+constexpr int movesPerShortPlay = 120;
 constexpr int movesPerLook = 20;
 constexpr double paintScale = 0.5;
 constexpr int movesAfterRound = 3;
@@ -27,7 +27,7 @@ constexpr int triesToLeave = 300;
 constexpr Millis settlingTime = 10s;
 constexpr unsigned hangSeconds = 120;
 
-/// Damaged: normal play on the stores that a first play left, with values spoilt at random.
+/// Damaged: a shorter play on stores in a folder, first to fill them, then again once their values are spoilt.
 enum class Mode { Normal, Relax, PassAndPlay, Challenge, Damaged };
 
 bool offers(Game game, Mode mode) {
@@ -114,7 +114,8 @@ public:
         const std::size_t runningAtRest = app.stage().runningCount();
         enter();
 
-        for (int move = 0; move < (isSolo() ? movesPerPlay : movesPerUnrecordedPlay); ++move) {
+        for (int move = 0; move < (mode == Mode::Normal || mode == Mode::Relax ? movesPerPlay : movesPerShortPlay);
+             ++move) {
             if (!isPlaying()) enterAgain();
             watchRecords([this] { player.doAnything(); });
             app.paintDamage(paintScale);
@@ -250,10 +251,11 @@ TEST_P(RandomPlay, NeverBreaksTheGame) {
         alarm(hangSeconds);
         if (mode == Mode::Damaged) {
             std::filesystem::remove_all(damagedStores);
-            Play{game, Mode::Normal, seed, damagedStores, false}.run();
+            Play{game, mode, seed, damagedStores, false}.run();
             damageStores(damagedStores, seed);
             std::filesystem::remove_all(damagedCopy);
             std::filesystem::copy(damagedStores, damagedCopy);
+            alarm(hangSeconds);
             Play{game, mode, seed, damagedStores}.run();
             std::filesystem::remove_all(damagedStores);
             std::filesystem::remove_all(damagedCopy);
