@@ -99,7 +99,6 @@ public:
     // The device
 
     void playSound(Sound sound, double volume = 1, int loops = 0, Millis start = 0ms);
-    void stopSound(Sound sound) { platform.audio.stop(sound); }
     void stopAllSounds() { platform.audio.stopAll(); }
     /// Turns the sound off, or on again.
     void mute();
