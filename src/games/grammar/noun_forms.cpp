@@ -68,9 +68,11 @@ private:
 
     void showAnswer() {
         if (!answer->reveal()) return;
+        showNote("This is the right form.");
+        // A right answer already stands in the box, in the right look.
+        if (answer->isRight()) return;
         answer->wear(FormBox::Look::Right);
         answer->setCaption("THE ANSWER");
-        showNote("This is the right form.");
     }
 
     void showNote(std::string text) {
