@@ -80,10 +80,12 @@ void showNotice(Node& host, std::string text) {
     for (const auto& child : host.children()) {
         if (child->name() == "notice") child->remove();
     }
-    const ButtonStyle style{CardStyle::flat(theme::ink, 16), theme::white, 16};
-    const double width = std::min(textWidth(host, text, {style.textSize}) + 40, host.bounds().width - 32);
-    auto& notice =
-        host.add<Button>("notice", host.bounds().bottomPart(220).centred({width, 50}), style, std::move(text));
+    // Over the middle of the top bar, which holds no button on any screen, so that nothing pressable is hidden.
+    const ButtonStyle style{CardStyle::flat(theme::ink, 16), theme::white, 15};
+    const double room = host.bounds().width - 2 * top_bar::middle.x;
+    const double width = std::min(textWidth(host, text, {style.textSize}) + 32, room);
+    const Rect place{host.bounds().centre().x - width / 2, top_bar::exit.y, width, top_bar::exit.height};
+    auto& notice = host.add<Button>("notice", place, style, std::move(text));
     popIn(notice);
     fadeAway(notice, 2s);
 }
