@@ -58,6 +58,7 @@ void GuessBoard::layOut(std::string_view text, double wordSpacer) {
     Point at;
     for (const std::string& word : split(toUpper(text), " ")) {
         const double wordEnd = at.x + widthCounted * static_cast<double>(word.size());
+        // A word too long for any line opens the board itself, rather than leave the first line empty.
         if (at.x > 0 && wordEnd > lineEnd) at = {0, at.y + lineStep};
         for (const char character : word) {
             const Rect place{at.x, at.y, tileSize.width, tileSize.height};

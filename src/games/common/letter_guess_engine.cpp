@@ -60,6 +60,8 @@ void LetterGuessEngine::addKeyboard() {
     keyb->setName("keyb");
     Button& blank = keyb->addBlankKey();
     blank.onPress([this, &blank] { writeChar(blank, noLetter); });
+    blank.nameCaption("key");
+    for (const char letter : rules.charkeys) keyb->key(letter).nameCaption("key");
 }
 
 Label& LetterGuessEngine::addClue(std::string name, Rect box, std::string text, double textSize) {
