@@ -82,8 +82,10 @@ void LetterGuessEngine::miss() {
     missed();
     shake(*holder);
     if (!isRelaxed()) life->loseLife();
+    const bool livesLeft = life->lives() > 0;
+    if (rules.livesFailFirst && !livesLeft) return endGame(Failure::Lives);
     if (clock->time() <= rules.missTime) return endGame(Failure::Time);
-    if (life->lives() == 0) return endGame(Failure::Lives);
+    if (!livesLeft) return endGame(Failure::Lives);
     clock->extend(-rules.missTime);
 }
 

@@ -19,6 +19,8 @@ protected:
         Seconds missTime = 10s;
         bool clockRuns = true;
         bool heedsRelax = true;
+        /// Whether a miss that takes the last life fails the item as out of lives even when it also runs the time out.
+        bool livesFailFirst = false;
         std::string_view clockName = "tf_joke";
         Clock::Format clockFormat = Clock::Format::Bonus;
         GuessBoard::Layout board;

@@ -35,6 +35,7 @@ public:
                             appShell,
                             {.limit = 180s,
                              .heedsRelax = false,
+                             .livesFailFirst = true,
                              .board = {.area = boardArea, .largestScale = 1.4, .scaleStep = 0.05},
                              .panel = {.moreGames = {.solved = true, .lastSolved = true, .failed = true}}}},
           relation{wordRelation}, rows{library().table(relation.table), random()} {

@@ -113,5 +113,15 @@ TEST(PairTyping, FifthMissFailsTheWordAndKeepsThePoints) {
     }
 }
 
+TEST(PairTyping, FifthMissWithTheLastSecondsFailsOnTheLives) {
+    Player player{Game::Synonyms3};
+    player.wait(750ms);
+    pressKeys(player, lettersAbsent(player).substr(0, 4));
+    player.wait(135s);
+    EXPECT_EQ(player.text("tf_joke"), "+5");
+    pressKeys(player, lettersAbsent(player).substr(4, 1));
+    EXPECT_EQ(player.text("heading"), "OUT OF LIVES");
+}
+
 } // namespace
 } // namespace quorbix
