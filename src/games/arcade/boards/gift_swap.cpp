@@ -16,7 +16,7 @@ constexpr Score vainSwapPoints = -50;
 constexpr Rect bannerBox = band(106, 50, 60);
 
 void tossGift(Node& layer, const BoardPiece& gift) {
-    explode(layer.add<Picture>("t1", Rect::around(gift.centre(), {30, 30}), gift.art.emblem),
+    explode(layer.add<Picture>("t1", Rect::around(gift.centre(), {35, 35}), gift.art.emblem),
             {.leastRise = 6, .mostRise = 12, .sideways = 2, .gravity = 1.5, .floor = 480, .spin = 2, .fading = 0.005});
 }
 

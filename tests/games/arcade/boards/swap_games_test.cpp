@@ -9,6 +9,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+KindGrid kindsOf(const std::vector<std::string>& rows) {
+    KindGrid kinds{static_cast<int>(rows[0].size()), static_cast<int>(rows.size())};
+    for (const Cell cell : kinds.cells()) kinds.put(cell, rows[cell.row][cell.col]);
+    return kinds;
+}
+
 TEST(RunSearch, ListsEachTileOnceAndCountsFourAlikeAlongTheList) {
     struct Case {
         std::vector<std::string> rows;
@@ -23,11 +29,34 @@ TEST(RunSearch, ListsEachTileOnceAndCountsFourAlikeAlongTheList) {
              Case{{"aaa", "abc", "acb"}, 5, 1},
              Case{{"***", "*ab", "*ba"}, 0, 0},
          }) {
-        KindGrid kinds{static_cast<int>(rows[0].size()), static_cast<int>(rows.size())};
-        for (const Cell cell : kinds.cells()) kinds.put(cell, rows[cell.row][cell.col]);
+        const KindGrid kinds = kindsOf(rows);
         const Cells found = findRuns(kinds, '*');
         EXPECT_EQ(found.size(), listed) << rows.back();
         EXPECT_EQ(countFourAlike(kinds, found), bonuses) << rows.back();
+    }
+}
+
+TEST(RunSearch, ADealBreaksRowsFirstAtTheLeftmostCellAndLeavesLonersSideBySide) {
+    struct Case {
+        std::vector<std::string> drawn;
+        std::string redrawn;
+        std::vector<std::string> dealt;
+    };
+    for (const auto& [drawn, redrawn, dealt] : {
+             Case{{"***", "aba", "bab"}, "", {"***", "aba", "bab"}},
+             Case{{"*ab", "*ba", "*ab"}, "c", {"cab", "*ba", "*ab"}},
+             Case{{"aaaa", "bcbc", "abab"}, "abc", {"bcaa", "bcbc", "abab"}},
+             Case{{"abcb", "acbc", "addd"}, "ef", {"fbcb", "acbc", "aedd"}},
+         }) {
+        std::string draws;
+        for (const std::string& row : drawn) draws += row;
+        draws += redrawn;
+        std::size_t next = 0;
+        const KindGrid kinds = dealWithoutRuns(
+            static_cast<int>(drawn[0].size()), static_cast<int>(drawn.size()),
+            [&] { return static_cast<int>(draws.at(next++)); }, '*');
+        EXPECT_EQ(next, draws.size()) << drawn.back();
+        for (const Cell cell : kinds.cells()) EXPECT_EQ(*kinds.at(cell), dealt[cell.row][cell.col]) << drawn.back();
     }
 }
 
