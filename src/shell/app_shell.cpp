@@ -6,6 +6,7 @@
 #include "ui/effects.hpp"
 #include "ui/text.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorbix {
@@ -21,6 +22,9 @@ AppShell::AppShell(Node& parent, Platform host, const Library& content, Settings
 
     platform.system.startAdverts(settings.advertKey);
     platform.system.loadAdvert([this](bool ready) { adReady = ready; });
+    const Action countDown = [this] { adLimit = std::max(adLimit - 1, 0); };
+    // Ticks after the last of these would leave it at 0, so the countdown ends there.
+    every(1s, countDown, advertCountdown);
     goToState(State::Intro);
 }
 

@@ -112,6 +112,11 @@ public:
     void focusChanged(bool gained);
     void exitApp();
 
+    static constexpr int advertCountdown = 8;
+    /// Whole seconds left on the advert countdown from start-up. It falls to 0 and stays there, and gates nothing,
+    /// since no advert is ever shown.
+    int adLimit = advertCountdown;
+
 private:
     void enter(State next);
     void applyVolume();

@@ -116,6 +116,20 @@ TEST(Lifecycle, SoundComesBackWithFocusOnlyIfItWasOnAndNoAdvertIsEverShown) {
                 ElementsAre(testing::Field(&AdvertEvent::call, "start"), testing::Field(&AdvertEvent::call, "load")));
 }
 
+TEST(Lifecycle, TheAdvertCountdownLosesASecondEachSecondUntilItStaysAtZero) {
+    Player player;
+    ASSERT_LT(player.now(), 3500ms);
+    player.wait(3500ms - player.now());
+    EXPECT_EQ(player.shell().adLimit, 5);
+    player.wait(4400ms);
+    EXPECT_EQ(player.shell().adLimit, 1);
+    player.wait(100ms);
+    EXPECT_EQ(player.shell().adLimit, 0);
+    player.open(Game::WordMaster);
+    player.wait(30s);
+    EXPECT_EQ(player.shell().adLimit, 0);
+}
+
 TEST(Notes, CanBeReadAndComeRoundAgain) {
     Player player;
     openPage(player, "btnNews");
