@@ -62,6 +62,31 @@ TEST(BackKey, TakesStackedPanelsFromTheTop) {
     EXPECT_TRUE(player.shows("mcScreens"));
 }
 
+TEST(BackKey, NeverLeavesTheIntroOrAGameAndTheMenuAndSearchKeysChangeNothing) {
+    constexpr std::array allKeys{Key::Back, Key::Menu, Key::Search};
+    HeadlessApp app{testLibrary(), {}};
+    app.wait(100ms);
+    for (const Key key : allKeys) app.key(key);
+    EXPECT_EQ(app.state(), "intro");
+
+    for (const Game game : {Game::WordMaster, Game::EasterQuiz, Game::SixteenSizes}) {
+        Player player{game};
+        player.wait(3s);
+        for (const Key key : allKeys) player.key(key);
+        EXPECT_EQ(player.state(), numbered("g", numberOf(game)));
+    }
+
+    Player player{Game::WordMaster};
+    player.tap("btnExit");
+    player.key(Key::Menu);
+    player.key(Key::Search);
+    EXPECT_EQ(player.state(), "over");
+    player.openHowTo(Game::WordMaster);
+    player.key(Key::Menu);
+    player.key(Key::Search);
+    EXPECT_EQ(player.state(), "howto");
+}
+
 TEST(Settings, EachTakesEffectAndSurvivesARestart) {
     Player player;
     openPage(player, "btnSettings");
