@@ -55,6 +55,7 @@ void InputRouter::cancelTouch(Node& root) {
 
 void InputRouter::press(Node& root, Point at) {
     isDown = true;
+    firstNewNode = Node::nodesMade;
     Node* target = targetAt(root, at);
     pressed = target != nullptr ? Ref<Node>{*target} : Ref<Node>{};
 
@@ -78,7 +79,9 @@ void InputRouter::release(Node& root, Point at) {
     if (isOnPressed) call(pressed, &Node::Handlers::release);
 }
 
+// What the gesture's press has opened, a new screen or panel, is not slid onto by the rest of it.
 void InputRouter::hover(Node* node) {
+    if (node != nullptr && node->serial >= firstNewNode) node = nullptr;
     if (node == hovered.get()) return;
     const Ref<Node> left = hovered;
     hovered = node != nullptr ? Ref<Node>{*node} : Ref<Node>{};

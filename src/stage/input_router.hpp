@@ -30,6 +30,7 @@ private:
     void report(const Node& root, TouchPhase phase, Point at);
 
     bool isDown = false;
+    std::uint64_t firstNewNode = 0; ///< of the present gesture: this one and later ones are not hovered
     Point lastPlace;
     Ref<Node> pressed;
     Ref<Node> hovered;

@@ -214,6 +214,10 @@ private:
     std::unique_ptr<Handlers> ownHandlers;
     std::unique_ptr<Activity> ownActivity;
     mutable std::shared_ptr<Node*> ownAnchor;
+
+    /// Nodes are numbered as they are made, so that a gesture can tell those that came after it began.
+    static inline std::uint64_t nodesMade = 0;
+    std::uint64_t serial = nodesMade++;
 };
 
 /// Points at a node that may be removed, and is empty from then on.

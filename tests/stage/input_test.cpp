@@ -72,7 +72,8 @@ TEST_F(Input, ACancelledTouchArrivesOnceAsARelease) {
     EXPECT_THAT(noted(), ElementsAre("button"));
 }
 
-TEST_F(Input, WhatAppearsUnderTheFingerGetsNoRelease) {
+// A press that opens a new screen or a panel leaves the rest of its gesture nothing to do there.
+TEST_F(Input, WhatAppearsUnderTheFingerGetsNothingOfTheGestureThatMadeIt) {
     Node& first = addButton(root, "first", stageBox);
     first.onPress([&] {
         first.remove();
@@ -80,6 +81,28 @@ TEST_F(Input, WhatAppearsUnderTheFingerGetsNoRelease) {
     });
     tap({5, 5});
     EXPECT_THAT(noted(), IsEmpty());
+
+    root.removeChildren();
+    Node& opener = root.add("opener", Rect{0, 0, 100, 100});
+    opener.onPress([&] {
+        Node& panel = root.add("panel");
+        panel.makeCover();
+        for (const auto& [name, x] : {std::pair<std::string, double>{"a", 0}, {"b", 100}}) {
+            Node& cell = addButton(panel, name, {x, 0, 100, 100});
+            cell.onEnter(note("enter " + name));
+            cell.onDrag(notePlace("drag " + name));
+        }
+    });
+    stage.touch(TouchPhase::Press, {50, 50});
+    stage.touch(TouchPhase::Move, {60, 50});
+    stage.touch(TouchPhase::Move, {150, 50});
+    stage.touch(TouchPhase::Release, {150, 50});
+    EXPECT_THAT(noted(), IsEmpty());
+
+    stage.touch(TouchPhase::Press, {150, 50});
+    stage.touch(TouchPhase::Move, {50, 50});
+    stage.touch(TouchPhase::Release, {50, 50});
+    EXPECT_THAT(noted(), ElementsAre("enter b", "drag b 50 50", "enter a", "drag b -50 50", "drag b -50 50"));
 }
 
 TEST_F(Input, ACoverTakesAllThatIsMeantForWhatLiesUnderIt) {
