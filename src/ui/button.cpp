@@ -2,6 +2,10 @@
 
 namespace quorbix {
 
+void actOn(Node& control, Acts when, Action action) {
+    when == Acts::OnPress ? control.onPress(std::move(action)) : control.onRelease(std::move(action));
+}
+
 Button::Button(Node& parent, std::string name, Rect box, ButtonStyle style, std::string text, Icon icon)
     : Card{parent, std::move(name), box, style.card}, look{style}, iconView{add<IconView>("icon", Rect{}, icon,
                                                                                           style.ink)},
@@ -88,8 +92,8 @@ Switch::Switch(Node& parent, std::string name, Rect box, std::string text, Icon 
     showState(0ms);
 }
 
-void Switch::onChange(std::function<void(bool)> handler) {
-    onRelease([this, handler = std::move(handler)] {
+void Switch::onChange(std::function<void(bool)> handler, Acts when) {
+    actOn(*this, when, [this, handler = std::move(handler)] {
         on = !on;
         showState(150ms);
         handler(on);

@@ -32,6 +32,10 @@ inline constexpr ButtonStyle badge{CardStyle::flat(theme::action, theme::pillCor
 inline constexpr ButtonStyle bare{CardStyle::flat({}, 14), theme::mutedInk};
 } // namespace buttons
 
+/// When a control acts: as the finger goes down on it, which is the rule, or as it comes up on it.
+enum class Acts { OnPress, OnRelease };
+void actOn(Node& control, Acts when, Action action);
+
 /// A text, an icon, or an icon before a text. It acts once it is given `onPress` or `onRelease`.
 class Button : public Card {
 public:
@@ -81,7 +85,8 @@ class Switch : public Card {
 public:
     Switch(Node& parent, std::string name, Rect box, std::string text, Icon icon, Color accent, bool isOn);
 
-    void onChange(std::function<void(bool on)> handler);
+    /// The switch turns, once for each touch, before the handler hears of it.
+    void onChange(std::function<void(bool on)> handler, Acts when = Acts::OnPress);
 
 private:
     void showState(Millis time);

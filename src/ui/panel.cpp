@@ -26,12 +26,12 @@ Panel::Panel(Node& parent, std::string name, Size size, Reach reach)
         Ease::Out);
 }
 
-Button& Panel::addHeading(std::string title, std::string closeName, Action close, Fill fill) {
+Button& Panel::addHeading(std::string title, std::string closeName, Action close, Fill fill, Acts closes) {
     auto& head = sheet.add<Card>("heading", sheet.bounds().topPart(headingHeight), CardStyle::flat(fill, {24, 0}));
     head.add<Label>("title", head.bounds().inset(headingHeight, 0), std::move(title), TextStyle{21, theme::white});
     const Rect place = head.bounds().rightPart(headingHeight).centred({theme::touchSize, theme::touchSize});
     auto& button = head.add<Button>(std::move(closeName), place, buttons::glass, Icon{"close"});
-    button.onRelease(close);
+    actOn(button, closes, close);
     onKey([close = std::move(close)](Key key) {
         if (key == Key::Back) close();
     });
@@ -73,13 +73,13 @@ Dialog::Dialog(Node& parent, std::string name, const Content& content)
             if (!choice.staysOpen) remove();
             if (choice.action) choice.action();
         };
-        content.actsOnPress ? button.onPress(choose) : button.onRelease(choose);
+        actOn(button, content.acts, choose);
     }
     sheet.setBox(bounds().centred({sheet.box().width, top + padding - 10}));
 }
 
 Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume,
-                    Action startAnew, const std::array<std::string, 2>& buttonNames) {
+                    Action startAnew, const std::array<std::string, 2>& buttonNames, Acts acts) {
     return parent.add<Dialog>(std::move(name), Dialog::Content{
                                                    .picture = "💾",
                                                    .title = "SAVED GAME",
@@ -87,6 +87,7 @@ Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> sa
                                                    .lines = std::move(savedRound),
                                                    .choices = {{buttonNames[0], "CONTINUE", std::move(resume)},
                                                                {buttonNames[1], "NEW GAME", std::move(startAnew)}},
+                                                   .acts = acts,
                                                });
 }
 

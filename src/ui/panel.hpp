@@ -18,7 +18,8 @@ public:
     Panel(Node& parent, std::string name, Size size = fullSize, Reach reach = Reach::WholeScreen);
 
     /// A coloured head with a title, and a close button that the back key presses too.
-    Button& addHeading(std::string title, std::string closeName, Action close, Fill fill = theme::shell);
+    Button& addHeading(std::string title, std::string closeName, Action close, Fill fill = theme::shell,
+                       Acts closes = Acts::OnPress);
 
     /// What the panel shows stands on this.
     Card& sheet;
@@ -53,7 +54,7 @@ public:
         std::vector<Line> lines;
         std::vector<Choice> choices; ///< the first is the main action
         Reach reach = Reach::WholeScreen;
-        bool actsOnPress = false; ///< and not on release
+        Acts acts = Acts::OnPress; ///< the choices
     };
 
     Dialog(Node& parent, std::string name, const Content& content);
@@ -61,6 +62,7 @@ public:
 
 /// Asks whether to go on with a saved round. It covers the exit too, which would wipe that round.
 Dialog& askToResume(Node& parent, std::string name, std::vector<Dialog::Line> savedRound, Action resume,
-                    Action startAnew, const std::array<std::string, 2>& buttonNames = {"btnContinue", "btnNew"});
+                    Action startAnew, const std::array<std::string, 2>& buttonNames = {"btnContinue", "btnNew"},
+                    Acts acts = Acts::OnPress);
 
 } // namespace quorbix

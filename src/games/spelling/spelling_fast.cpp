@@ -15,23 +15,9 @@ constexpr Score lifePoints = 50;
 constexpr Size reviewSize{336, 450};
 constexpr double levelPanelBottom = verdict_layout::answers.y + theme::margin;
 
-/// A dialog whose choices act as the finger goes down.
-Dialog& addPressDialog(Node& parent, std::string name, Dialog::Content content) {
-    const std::vector<Dialog::Choice> choices = content.choices;
-    for (Dialog::Choice& choice : content.choices) choice = {choice.name, choice.text, {}, true};
-    auto& dialog = parent.add<Dialog>(std::move(name), content);
-    for (const Dialog::Choice& choice : choices) {
-        partOf(dialog, choice.name).onPress([&dialog, choice] {
-            if (!choice.staysOpen) dialog.remove();
-            if (choice.action) choice.action();
-        });
-    }
-    return dialog;
-}
-
 /// It ends above the answer buttons, so that an answer that comes too late makes no choice.
-Dialog& addLevelPanel(Node& parent, std::string name, Dialog::Content content) {
-    Dialog& panel = addPressDialog(parent, std::move(name), std::move(content));
+Dialog& addLevelPanel(Node& parent, std::string name, const Dialog::Content& content) {
+    auto& panel = parent.add<Dialog>(std::move(name), content);
     partOf(panel, "title").setName("tf_level");
     const Rect box = panel.sheet.box();
     panel.sheet.setPosition({box.x, levelPanelBottom - box.height});
@@ -55,14 +41,13 @@ void SpellingFast::offerSavedLevel(int savedLevel, Score savedScore) {
         saveLast(1, 0);
         startLevel(1, 0);
     };
-    Dialog& dialog =
-        addPressDialog(*this, "mcSaved",
-                       {.picture = "💾",
-                        .title = "SAVED GAME",
-                        .lines = {{"LEVEL", std::to_string(savedLevel)}, {"SCORE", std::to_string(savedScore)}},
-                        .choices = {{"btnContinue", "CONTINUE", loadLevel},
-                                    {"btnNew", "NEW GAME", realStart},
-                                    {"btnMenu", "MENU", {}, true}}});
+    auto& dialog = add<Dialog>("mcSaved", Dialog::Content{.picture = "💾",
+                                                          .title = "SAVED GAME",
+                                                          .lines = {{"LEVEL", std::to_string(savedLevel)},
+                                                                    {"SCORE", std::to_string(savedScore)}},
+                                                          .choices = {{"btnContinue", "CONTINUE", loadLevel},
+                                                                      {"btnNew", "NEW GAME", realStart},
+                                                                      {"btnMenu", "MENU", {}, true}}});
     partOf(dialog, "btnMenu").onRelease([this] { leaveToMenu(); });
 }
 
@@ -111,7 +96,7 @@ std::vector<Dialog::Choice> SpellingFast::waysOn(std::string nextText, int nextL
 void SpellingFast::showWords(const std::string& review) {
     auto& list = add<Panel>("mcWords", reviewSize);
     list.addHeading(
-        "RIGHT SPELLINGS", "btnOver", [&list] { list.remove(); }, colors());
+        "RIGHT SPELLINGS", "btnOver", [&list] { list.remove(); }, colors(), Acts::OnRelease);
     list.sheet.setPosition({list.sheet.box().x, levelPanelBottom - reviewSize.height});
     const Rect room = list.sheet.bounds().bottomPart(reviewSize.height - Panel::headingHeight - 24);
     list.sheet.add<Label>("tf_words", room.inset(theme::margin, 0), review, TextStyle{30});

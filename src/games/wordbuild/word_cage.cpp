@@ -116,7 +116,8 @@ void WordCage::askToEnd() {
     add<Dialog>("mcOver", Dialog::Content{.picture = entry.picture,
                                           .title = "END THE GAME?",
                                           .lines = {{"SCORE", std::to_string(score())}},
-                                          .choices = {{"btnYes", "YES", closeGame}, {"btnNo", "NO", closeDialog}}});
+                                          .choices = {{"btnYes", "YES", closeGame}, {"btnNo", "NO", closeDialog}},
+                                          .acts = Acts::OnRelease});
 }
 
 } // namespace quorbix

@@ -44,7 +44,7 @@ void offerSavedRound(GameClip& game, Score savedScore, const Action& resume, con
     };
     game.showMute(false);
     askToResume(game, "dialogSave", {{"SCORE", std::to_string(savedScore)}}, withMute(resume), withMute(startAnew),
-                {"btn1", "btn2"});
+                {"btn1", "btn2"}, Acts::OnRelease);
 }
 
 } // namespace quorbix

@@ -66,10 +66,12 @@ bool Worder::clearsWords() const { return options.number("clearing") == clearing
 
 void Worder::addClearSwitch() {
     add<Switch>("btnClear", switchBox, "CLEAR AFTER EACH WORD", Icon{"clear_all"}, colors().top, clearsWords())
-        .onChange([this](bool on) {
-            options.set("clearing", on ? clearingOn : clearingOff);
-            options.flush();
-        });
+        .onChange(
+            [this](bool on) {
+                options.set("clearing", on ? clearingOn : clearingOff);
+                options.flush();
+            },
+            Acts::OnRelease);
 }
 
 void Worder::shuffle() {

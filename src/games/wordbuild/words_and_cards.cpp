@@ -81,7 +81,8 @@ void WordsAndCards::showStartScreen() {
                                                      {"SCORE", std::to_string(saved->score)}},
                                            .choices = {{"btnLoad", "CONTINUE", clicked(loadGame)},
                                                        {"btnNew", "NEW GAME", clicked(newGame)}},
-                                           .reach = Panel::Reach::BelowTopBar});
+                                           .reach = Panel::Reach::BelowTopBar,
+                                           .acts = Acts::OnRelease});
 }
 
 void WordsAndCards::startPlay() {
@@ -123,7 +124,8 @@ void WordsAndCards::showCompleteDialog() {
                                               .lines = {{"SCORE", std::to_string(score()), "tf_score"}},
                                               .choices = {{"btnNext", "NEXT LEVEL", clicked(goNext)},
                                                           {"btnSubmit", "SUBMIT SCORE", {}},
-                                                          {"btnExit", "EXIT", clicked([this] { leaveToMenu(); })}}})
+                                                          {"btnExit", "EXIT", clicked([this] { leaveToMenu(); })}},
+                                              .acts = Acts::OnRelease})
             .sheet;
     sheet.add<FlashTag>("mcSaved", Point{sheet.box().width - 56, 30}, 14).hold("SAVED");
 
@@ -144,7 +146,8 @@ void WordsAndCards::showPauseDialog() {
                                 .title = "PAUSED",
                                 .choices = {{"btnContinue", "CONTINUE", clicked([this] { board->resume(); })},
                                             {"btnEnd", "END WITH THIS SCORE", clicked([this] { handOver(); })},
-                                            {"btnExit", "EXIT TO MENU", clicked([this] { leaveToMenu(); })}}});
+                                            {"btnExit", "EXIT TO MENU", clicked([this] { leaveToMenu(); })}},
+                                .acts = Acts::OnRelease});
 }
 
 void WordsAndCards::saveLevel(int reached, Score points) {

@@ -24,7 +24,9 @@ constexpr Millis loadingTime = 3 * frameTime;
 
 CategoriesBrowser::CategoriesBrowser(Node& parent, AppShell& appShell)
     : Panel{parent, "categories"}, shell{appShell}, holder{sheet.add<ScrollList>("holder", listBox)} {
-    addHeading("CATEGORIES", "btnExit", [this] { remove(); });
+    // Closing as the finger comes up leaves the press that opened the panel nothing to reopen.
+    addHeading(
+        "CATEGORIES", "btnExit", [this] { remove(); }, theme::shell, Acts::OnRelease);
 
     std::vector<Rect> places = rowOf(3, upperTabsBox, 5);
     std::ranges::copy(rowOf(4, lowerTabsBox, 5), std::back_inserter(places));

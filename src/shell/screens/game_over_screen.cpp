@@ -126,14 +126,17 @@ void GameOverScreen::addExtras() {
 void GameOverScreen::askForRating() {
     const auto rateAndThank = [this] {
         rate(shell);
-        leaveOnBack(add<Dialog>(
-            "dialog", Dialog::Content{.picture = "💛", .title = "THANK YOU!", .choices = {{"btnClose", "CLOSE", {}}}}));
+        leaveOnBack(add<Dialog>("dialog", Dialog::Content{.picture = "💛",
+                                                          .title = "THANK YOU!",
+                                                          .choices = {{"btnClose", "CLOSE", {}}},
+                                                          .acts = Acts::OnRelease}));
     };
     leaveOnBack(add<Dialog>("dialog", Dialog::Content{
                                           .picture = "⭐",
                                           .title = "ENJOYING QUORBIX?",
                                           .message = "A rating in the store helps other players find it.",
                                           .choices = {{"btnRate", "RATE IT", rateAndThank}, {"btnLater", "LATER", {}}},
+                                          .acts = Acts::OnRelease,
                                       }));
 }
 

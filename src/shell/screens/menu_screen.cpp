@@ -131,6 +131,7 @@ void MenuScreen::showNotices() {
                                     .message = "Words, spelling, quizzes, numbers and arcade: pick any game. Each "
                                                "takes a few minutes, and your best scores are kept.",
                                     .choices = {{"btnLater", "LET'S PLAY", {}}},
+                                    .acts = Acts::OnRelease,
                                 });
     welcome.onKey(onBack([&welcome] { welcome.remove(); }));
 }

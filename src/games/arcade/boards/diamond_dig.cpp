@@ -33,7 +33,6 @@ void DiamondDig::offerSavedGame() {
                                 .choices = {{"btn1", "CONTINUE", [this] { startLevel(); }},
                                             {"btn2", "NEW GAME", [this] { newGame(); }}},
                                 .reach = Panel::Reach::BelowTopBar,
-                                .actsOnPress = true,
                             });
 }
 
@@ -93,7 +92,6 @@ void DiamondDig::showInfo(bool won) {
         .lines = {{"LEVEL", tfLevel.text()}, {"SCORE", std::to_string(score())}},
         .choices = {{"btnNext", outcome.next, [this, won] { clickNext(won); }}},
         .reach = Panel::Reach::BelowTopBar,
-        .actsOnPress = true,
     };
     if (!isFinal) content.choices.push_back({"btnSubmit", "SUBMIT SCORE", [this] { submitBetween(); }, true});
     mcOver = add<Dialog>("mcOver", content);

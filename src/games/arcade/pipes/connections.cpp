@@ -83,7 +83,6 @@ void Connections::offerToResume(int savedLevel, Score savedScore) {
                               .lines = {{"LEVEL", levelText(savedLevel)}, {"SCORE", std::to_string(savedScore)}},
                               .choices = {{"btn1", "CONTINUE", loadGame}, {"btn2", "NEW GAME", newGame}},
                               .reach = Panel::Reach::BelowTopBar,
-                              .actsOnPress = true,
                           });
 }
 

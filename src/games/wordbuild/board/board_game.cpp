@@ -78,7 +78,8 @@ void LetterBoardGame::showBanner(std::string text, Millis time, Action done) {
 }
 
 void LetterBoardGame::offerSavedRound(std::vector<Dialog::Line> lines, Action resume, Action startAnew) {
-    askToResume(*this, "saveDialog", std::move(lines), std::move(resume), std::move(startAnew), {"btn1", "btn2"});
+    askToResume(*this, "saveDialog", std::move(lines), std::move(resume), std::move(startAnew), {"btn1", "btn2"},
+                Acts::OnRelease);
 }
 
 void LetterBoardGame::deal(int rows) {

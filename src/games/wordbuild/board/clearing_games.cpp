@@ -95,6 +95,7 @@ void ZuZaduvuve::showComplete() {
                   {"SCORE", std::to_string(score())}},
         .choices = {{"btnEnd", "FINISH", [this] { showEnd(); }}},
         .reach = Panel::Reach::BelowTopBar,
+        .acts = Acts::OnRelease,
     };
     if (!isCleared) content.choices.push_back({"btnBoard", "SEE THE BOARD"});
     add<Dialog>("mcComplete", content);
