@@ -42,7 +42,7 @@ void addStars(Node& sheet, Point middle) {
 ChallengesPanel::ChallengesPanel(Node& parent, AppShell& appShell, Action onNewList)
     : Panel{parent, "mcChallenge"}, shell{appShell}, list{appShell}, holder{sheet.add("holder")} {
     addHeading("CHALLENGES", "btnExit", [this] { hideChallenge(); });
-    addHelpButton(*this).onRelease([this] { openMe(); });
+    addHelpButton(*this).onPress([this] { openMe(); });
     addFoot();
     checkTotal();
 
@@ -131,7 +131,7 @@ void ChallengesPanel::addCard(const ChallengeEntry& entry, Rect box) {
     auto& btnGo = card.add<Button>("btnGo", goBox, goStyle, "GO");
     // A list from the server may name a game that this app does not have.
     btnGo.setEnabled(game && shell.isPlayable(*game));
-    btnGo.onRelease([this, entry, game] {
+    btnGo.onPress([this, entry, game] {
         if (game) shell.startChallenge({entry.id, *game, entry.target, entry.reward});
     });
 }
@@ -150,7 +150,7 @@ void ChallengesPanel::checkTotal() {
     btnTick->setStyle(isUnsent ? ButtonStyle{CardStyle::raised(theme::action, 14)} : pagerStyle);
     btnTick->setIcon({isUnsent ? "upload" : "leaderboard"});
     btnTick->setLook(isUnsent ? "send" : "lists");
-    btnTick->onRelease([this, isUnsent, total] {
+    btnTick->onPress([this, isUnsent, total] {
         const auto checkAgain = [panel = Ref{*this}] {
             if (panel) panel->checkTotal();
         };
@@ -203,7 +203,7 @@ void ChallengesPanel::showOutcome(const ChallengeRun& run) {
         showInfo("failed", {.picture = "🙁", .title = "CHALLENGE FAILED", .lines = {target}});
     }
     const auto close = [this] { mcInfo.remove(); };
-    mcInfo->onRelease(close);
+    mcInfo->onPress(close);
     mcInfo->after(outcomeTime, close);
 }
 

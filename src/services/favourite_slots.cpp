@@ -63,7 +63,7 @@ void FavouriteSlots::addSlot(int number, Rect box) {
     slot.add<Label>("tf", Rect{face.height + 4, 0, face.width - face.height - 52, face.height},
                     gameMode == 0 ? "EMPTY SLOT" : serviceTitle(gameMode),
                     TextStyle{19, gameMode == 0 ? emptyInk : theme::white, Align::Left});
-    slot.onRelease([this, number] { saveMe(keyOf(number)); });
+    slot.onPress([this, number] { saveMe(keyOf(number)); });
 }
 
 void FavouriteSlots::saveMe(const std::string& key) {

@@ -53,7 +53,7 @@ LanguageButtons::LanguageButtons(Node& parent, AppShell& appShell, GridLayout gr
             card.add<Label>("label", face.rightPart(face.width - 54), language.name,
                             TextStyle{16, theme::ink, Align::Left});
         }
-        card.onRelease([this, &store = appShell.store("language"), number = language.number, onChoice] {
+        card.onPress([this, &store = appShell.store("language"), number = language.number, onChoice] {
             store.set("currentLang", number);
             store.flush();
             initLang(number);
@@ -75,7 +75,7 @@ void LanguageButtons::initLang(int chosen) {
 LanguageFlag::LanguageFlag(Node& parent, AppShell& appShell, Rect box, Action whenChosen)
     : Card{parent, "mcLang", box, buttons::glass.card}, shell{appShell}, onChoice{std::move(whenChosen)} {
     initFlag();
-    onRelease([this] { setLang(); });
+    onPress([this] { setLang(); });
 }
 
 void LanguageFlag::initFlag() {

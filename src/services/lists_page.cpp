@@ -23,7 +23,7 @@ ListsPage::ListsPage(Node& parent, AppShell& appShell, ScoreList scoreList)
     for (const Rect place : rowOf(tabTitles.size(), tabsBox, 8)) {
         const std::size_t index = tabs.size();
         tabs.push_back(&sheet.add<Button>(numbered("btn", index + 1), place, buttons::plain, tabTitles[index]));
-        tabs.back()->onRelease([this, index] { load(static_cast<Period>(index)); });
+        tabs.back()->onPress([this, index] { load(static_cast<Period>(index)); });
     }
     if (shell.settings.server.empty()) {
         sheet.add<Label>("tf_source", footBox, "Scores sent from this device",

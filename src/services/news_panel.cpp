@@ -73,6 +73,7 @@ void NewsPanel::addRow(const std::string& nick, const std::string& score, int ga
     card.add<Label>("tf", texts.topPart(22), serviceTitle(gameMode), TextStyle{16, theme::ink, Align::Left});
     card.add<Label>("tfd", texts.bottomPart(18), toUpper(fmt::format("{} scored {} points!", nick, score)),
                     TextStyle{13, theme::mutedInk, Align::Left});
+    // The list scrolls under the finger, so a row waits for the finger to come up on it.
     card.onRelease([this, gameMode] { playGame(gameMode); });
 }
 
@@ -92,7 +93,7 @@ void NewsPanel::showFeatured(const WebReply& reply) {
             addGamePicture(tile, "bc", tile.face().inset(6).topPart(70), pictured(gameMode));
             tile.add<Label>("tf", tile.face().inset(0, 2).bottomPart(42), serviceTitle(gameMode),
                             TextStyle{.size = 12, .wraps = true});
-            tile.onRelease([this, gameMode] { playGame(gameMode); });
+            tile.onPress([this, gameMode] { playGame(gameMode); });
         }
     }
     if (reply && rows.empty()) {

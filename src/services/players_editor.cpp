@@ -73,16 +73,16 @@ PlayersEditor::PlayersEditor(Node& parent, AppShell& appShell)
                                TextStyle{19, theme::ink, Align::Left})} {
     shell.multiplayer = true;
     addHeading("PASS AND PLAY", "btnClose", [this] { closeMe(); });
-    addHelpButton(*this).onRelease([this] { showHelp(); });
+    addHelpButton(*this).onPress([this] { showHelp(); });
     addKeyboard();
     addFields();
     showCount();
 
     const ButtonStyle eraseStyle{CardStyle::raised(theme::white, 14), theme::wrong, 14};
-    sheet.add<Button>("btnErase", countBox.rightPart(136), eraseStyle, "ERASE ALL", Icon{"delete"}).onRelease([this] {
+    sheet.add<Button>("btnErase", countBox.rightPart(136), eraseStyle, "ERASE ALL", Icon{"delete"}).onPress([this] {
         eraseAll();
     });
-    sheet.add<Button>("btnPlay", playBox, buttons::primary, "PLAY", Icon{"play_arrow"}).onRelease([this] { playMe(); });
+    sheet.add<Button>("btnPlay", playBox, buttons::primary, "PLAY", Icon{"play_arrow"}).onPress([this] { playMe(); });
     if (shell.mainStore.values.firstTime("players")) showHelp();
 }
 

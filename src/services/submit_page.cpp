@@ -64,16 +64,16 @@ void SubmitPage::addNameEntry() {
 
 void SubmitPage::addButtons() {
     btnSubmit = sheet.add<Button>("btnSubmit", strip(530, 66), buttons::primary, "SUBMIT", Icon{"send"});
-    btnSubmit->onRelease([this] { submitMe(); });
+    btnSubmit->onPress([this] { submitMe(); });
 
     const std::vector<Rect> places = rowOf(2, strip(612, 60));
     auto& btnAgain = sheet.add<Button>("btnAgain", places[0], buttons::plain, "AGAIN", Icon{"replay"});
     btnAgain.setEnabled(canPlayAgain(shell, list));
-    btnAgain.onRelease([this] {
+    btnAgain.onPress([this] {
         shell.leader.remove();
         shell.finalStart();
     });
-    sheet.add<Button>("btnShare", places[1], buttons::plain, "SHARE", Icon{"share"}).onRelease([this] {
+    sheet.add<Button>("btnShare", places[1], buttons::plain, "SHARE", Icon{"share"}).onPress([this] {
         shareScore(shell, std::to_string(score), "Free: ");
     });
 }

@@ -50,7 +50,7 @@ void TurnPages::showTurn() {
     popIn(sheet.add<Picture>("picture", strip(196, 66), "📲"));
     sheet.add<Label>("caption", strip(274, 24), "IT'S YOUR TURN,", TextStyle{17, theme::mutedInk});
     sheet.add<Label>("tf_name", strip(300, 60), shell.customScores[shell.currentPlayer].name + "!", TextStyle{44});
-    addMainButton(sheet, "btnReady", "READY", {"play_arrow"}).onRelease([this] {
+    addMainButton(sheet, "btnReady", "READY", {"play_arrow"}).onPress([this] {
         shell.relax = false;
         shell.finalStart();
     });
@@ -84,7 +84,7 @@ void TurnPages::showResults() {
     const double size = std::min(tfName.describe().textSize, tfScore.describe().textSize);
     for (Label* column : {&tfName, &tfScore}) column->setStyle({size, column->style().color, column->style().align});
 
-    addMainButton(sheet, "btnAgain", "AGAIN", {"replay"}).onRelease([this] { again(); });
+    addMainButton(sheet, "btnAgain", "AGAIN", {"replay"}).onPress([this] { again(); });
 }
 
 void TurnPages::again() {

@@ -7,7 +7,7 @@ namespace quorbix {
 MuteButton::MuteButton(Node& parent, AppShell& appShell, Rect box)
     : Button{parent, "btnMute", box, buttons::glass, Icon{}}, shell{appShell} {
     showState();
-    onRelease([this] {
+    onPress([this] {
         shell.mute();
         showState();
     });

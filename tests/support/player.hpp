@@ -69,6 +69,12 @@ public:
     void tap(const NodeView& node) { tap(node.centre()); }
     void tap(Point at) { app.tap(at); }
     void down(Point at) { app.touch(TouchPhase::Press, at); }
+    /// The finger goes down on the node's centre and stays there: lift it with `up` at the point given back.
+    Point down(std::string_view name) {
+        const Point at = node(name).centre();
+        down(at);
+        return at;
+    }
     void move(Point to) { app.touch(TouchPhase::Move, to); }
     void up(Point at) { app.touch(TouchPhase::Release, at); }
     /// Down on the first point, a move straight to each of the others, and up on the last.

@@ -70,6 +70,7 @@ void CategoriesBrowser::addThumbnail(Node& row, std::string name, Rect box, Game
     button.add<Screenshot>(shell, "thumb", place, game, Screenshot::Kind::Thumbnail);
     button.add<Label>("tf_name", button.face().inset(4, 3).bottomPart(34), std::string{entryOf(game).title},
                       TextStyle{.size = 13, .wraps = true});
+    // The list scrolls under the finger, so a thumbnail waits for the finger to come up on it.
     button.onRelease([this, game] { shell.startGame(game); });
 }
 

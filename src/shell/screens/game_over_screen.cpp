@@ -73,11 +73,11 @@ void GameOverScreen::addResult(bool isNewBest) {
     card.add<Label>("tf_overall", foot.leftPart(124).moved({78, 0}), std::to_string(shell.mainStore.total()),
                     TextStyle{22, theme::ink, Align::Left});
     const ButtonStyle style = buttons::bare.inked(theme::shell.top);
-    card.add<Button>("btnRes100", foot.rightPart(48), style, Icon{"leaderboard"}).onRelease([this] {
+    card.add<Button>("btnRes100", foot.rightPart(48), style, Icon{"leaderboard"}).onPress([this] {
         showRes(shell, overallTotal);
     });
     btnSubmit = card.add<Button>("btnSubmit", foot.rightPart(48).moved({-50, 0}), style, Icon{"upload"});
-    btnSubmit->onRelease([this] { submitTotal(shell); });
+    btnSubmit->onPress([this] { submitTotal(shell); });
     checkTotal();
 
     if (!isNewBest) return;
@@ -87,13 +87,13 @@ void GameOverScreen::addResult(bool isNewBest) {
 
 void GameOverScreen::addButtons() {
     const auto exit = [this] { shell.goToState(State::Menu); };
-    add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"close"}).onRelease(exit);
+    add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"close"}).onPress(exit);
     add<MuteButton>(shell);
 
-    add<Button>("btnAgain", againBox, buttons::primary, "AGAIN", Icon{"replay"}).onRelease([this] {
+    add<Button>("btnAgain", againBox, buttons::primary, "AGAIN", Icon{"replay"}).onPress([this] {
         shell.finalStart();
     });
-    add<Button>("btnOver", menuBox, buttons::outlined, "MENU").onRelease(exit);
+    add<Button>("btnOver", menuBox, buttons::outlined, "MENU").onPress(exit);
     leaveOnBack(*this);
 }
 
@@ -113,13 +113,13 @@ void GameOverScreen::addExtras() {
     if (shell.relax) {
         btnProgress.setAlpha(0.3);
     } else {
-        btnProgress.onRelease([this] { showProgress(*this, shell, game.game); });
+        btnProgress.onPress([this] { showProgress(*this, shell, game.game); });
     }
-    addExtra("btnShare", places[2], "SHARE", {"share"}).onRelease([this] { shareScore(shell, scoreText()); });
+    addExtra("btnShare", places[2], "SHARE", {"share"}).onPress([this] { shareScore(shell, scoreText()); });
 
     auto& btnAdd = addExtra("btnAdd", places[1], "FAVOURITE", {"favorite_border"});
     auto& mcSlots = add<FavouriteSlots>(shell, game.game);
-    btnAdd.onRelease([&mcSlots] { mcSlots.show(); });
+    btnAdd.onPress([&mcSlots] { mcSlots.show(); });
     leaveOnBack(mcSlots);
 }
 

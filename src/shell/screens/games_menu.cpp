@@ -66,8 +66,8 @@ void GamesMenu::addEntry(const MenuEntry& entry, Rect box) {
 
     auto& results =
         card.add<Button>(numbered("btnRes", number), face.rightPart(60), buttons::bare, Icon{"leaderboard"});
-    results.onRelease([this, &game] { showRes(shell, game.game); });
-    card.onRelease([this, &entry] { shell.startGame(entry.game); });
+    results.onPress([this, &game] { showRes(shell, game.game); });
+    card.onPress([this, &entry] { shell.startGame(entry.game); });
     if (!shell.isPlayable(game.game)) {
         card.setAlpha(0.4);
         card.setTouchable(false);

@@ -78,7 +78,7 @@ void HowToScreen::addTitle(double height) {
         header.add<Picture>("picture", band(30, 72), game.picture);
         header.add<Label>("title", band(112, 44), std::string{entry.title}, TextStyle{28, theme::white});
     }
-    add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"arrow_back"}).onRelease([this] { backMenu(); });
+    add<Button>("btnExit", top_bar::exit, buttons::glass, Icon{"arrow_back"}).onPress([this] { backMenu(); });
 }
 
 bool HowToScreen::addCorner() {
@@ -95,7 +95,7 @@ bool HowToScreen::addCorner() {
 
 Button& HowToScreen::addPlayers(Rect box, ButtonStyle style) {
     auto& button = add<Button>("btnMulti", box, style, "PLAYERS", Icon{"groups"});
-    button.onRelease([this] { showMulti(); });
+    button.onPress([this] { showMulti(); });
     return button;
 }
 
@@ -108,7 +108,7 @@ void HowToScreen::showMulti() {
 
 void HowToScreen::addStart(Rect box) {
     auto& start = mcHelp->add<Button>("btnStart", box, buttons::primary, "START", Icon{"play_arrow"});
-    start.onRelease([this] { shell.finalStart(); });
+    start.onPress([this] { shell.finalStart(); });
 }
 
 void HowToScreen::addModes(Rect area, const Help& help) {
@@ -132,9 +132,9 @@ void HowToScreen::addMode(const GameEntry& mode, std::string caption, Rect box) 
         box.width -= width + 6;
         return mcHelp->add<Button>(std::move(name), place, buttons::plain.inked(colors.top), icon);
     };
-    addSideButton(numbered("btnRes", number), {"leaderboard"}).onRelease([this, &mode] { showRes(shell, mode.game); });
+    addSideButton(numbered("btnRes", number), {"leaderboard"}).onPress([this, &mode] { showRes(shell, mode.game); });
     if (entry.showsHistory) {
-        addSideButton(numbered("p", number), {"show_chart"}).onRelease([this, &mode] {
+        addSideButton(numbered("p", number), {"show_chart"}).onPress([this, &mode] {
             showProgress(*this, shell, mode.game);
         });
     }
@@ -147,7 +147,7 @@ void HowToScreen::addMode(const GameEntry& mode, std::string caption, Rect box) 
     button.add<Label>(numbered("best", number), room.bottomPart(18),
                       fmt::format("{}{}", isNarrow ? "" : "YOUR BEST: ", best),
                       TextStyle{13, theme::ink, Align::Left, Weight::SemiBold});
-    button.onRelease([this, &mode] { shell.playFromSaved(mode.game); });
+    button.onPress([this, &mode] { shell.playFromSaved(mode.game); });
 }
 
 bool HowToScreen::addOptions(Rect area) {

@@ -53,23 +53,23 @@ void MenuScreen::addTotal() {
     total = add<Pill>("tf_overall", toolsBox, Icon{"emoji_events"});
     total->setName("btnRes100");
     total->setText(std::to_string(shell.mainStore.total()));
-    total->onRelease([this] { showRes(shell, overallTotal); });
+    total->onPress([this] { showRes(shell, overallTotal); });
 
     btnSubmit = add<Button>("btnSubmit", toolsBox.leftPart(toolsBox.height), buttons::badge, Icon{"upload"});
-    btnSubmit->onRelease([this] { submitTotal(shell); });
+    btnSubmit->onPress([this] { submitTotal(shell); });
 }
 
 void MenuScreen::addButtons() {
     add<MuteButton>(shell);
-    add<Button>("btnPrivacy", top_bar::exit, buttons::glass, Icon{"menu"}).onRelease([this] { openPrivacy(); });
+    add<Button>("btnPrivacy", top_bar::exit, buttons::glass, Icon{"menu"}).onPress([this] { openPrivacy(); });
     add<Button>("btnCategories", footBox.leftPart(50), pagerStyle, Icon{"grid_view"}).onPress([this] {
         add<CategoriesBrowser>(shell);
     });
-    add<Button>("btnShare", footBox.rightPart(50), pagerStyle, Icon{"share"}).onRelease([this] { shareApp(shell); });
+    add<Button>("btnShare", footBox.rightPart(50), pagerStyle, Icon{"share"}).onPress([this] { shareApp(shell); });
 
     const auto addOpener = [this](std::string name, Icon icon, Action open) -> Button& {
         openers.push_back(&add<Button>(std::move(name), toolsBox.leftPart(toolsBox.height), buttons::glass, icon));
-        openers.back()->onRelease(std::move(open));
+        openers.back()->onPress(std::move(open));
         return *openers.back();
     };
     addOpener("btnFav", {"favorite"}, [this] { mcSlots->show(); }).setVisible(mcSlots->holdsAGame());

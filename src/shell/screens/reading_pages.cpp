@@ -89,7 +89,7 @@ void NotesPage::showNote(std::size_t index) {
     note->add<Label>("tf_note", strip(226, 150).inset(12, 0), row.at(2), TextStyle::sentence(18));
     note->add<Label>("tf_counter", strip(386, 22), fmt::format("{}/{}", index + 1, notes.size()),
                      TextStyle{15, theme::mutedInk});
-    note->add<Button>("btnNext", strip(422, 62).rightPart(224), buttons::primary, "NEXT").onRelease([this, index] {
+    note->add<Button>("btnNext", strip(422, 62).rightPart(224), buttons::primary, "NEXT").onPress([this, index] {
         showNote((index + 1) % notes.size());
     });
 }

@@ -73,7 +73,7 @@ void ScreenshotBrowser::setScreens() {
     if (!hasResultsButton(entry)) return;
 
     const Rect corner = heading.leftPart(headingHeight).centred({theme::touchSize, theme::touchSize});
-    page.add<Button>("btnRes", corner, buttons::glass, Icon{"leaderboard"}).onRelease([this, &entry] {
+    page.add<Button>("btnRes", corner, buttons::glass, Icon{"leaderboard"}).onPress([this, &entry] {
         showRes(shell, entry.game);
     });
 }

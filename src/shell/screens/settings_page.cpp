@@ -62,7 +62,7 @@ void SettingsPage::addSamples() {
         const std::size_t number = samples.size() + 1;
         samples.push_back(&sheet.add<Button>(numbered("s", number), place, buttons::plain, std::to_string(number),
                                              Icon{"music_note"}));
-        samples.back()->onRelease([this, number] {
+        samples.back()->onPress([this, number] {
             shell.mainStore.values.set("goversound", number);
             shell.playSound(endSounds.at(number - 1));
             markSample();

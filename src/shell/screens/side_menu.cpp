@@ -29,12 +29,12 @@ SideMenu::SideMenu(Node& parent, AppShell& appShell, Host menu)
     const auto close = [this] { remove(); };
     makeCover();
     onKey(onBack(close));
-    scrim->add("btnClose2", bounds().rightPart(bounds().width - drawerWidth)).onRelease(close);
+    scrim->add("btnClose2", bounds().rightPart(bounds().width - drawerWidth)).onPress(close);
 
     auto& header =
         drawer->add<Card>("header", drawer->bounds().topPart(headerHeight), CardStyle::flat(theme::shell, 0));
     header.add<Label>("title", header.bounds().inset(70, 0), "Quorbix", TextStyle{26, theme::white, Align::Left});
-    header.add<Button>("btnClose", top_bar::exit, buttons::glass, Icon{"close"}).onRelease(close);
+    header.add<Button>("btnClose", top_bar::exit, buttons::glass, Icon{"close"}).onPress(close);
     addEntries();
     addPromotionTile(*drawer, shell, promotionCentre);
     addMeny();
@@ -80,7 +80,7 @@ void SideMenu::addEntries() {
         const Rect face = card.face();
         card.add<IconView>("icon", face.leftPart(58).centred({26, 26}), entries[i].icon, theme::shell.top);
         card.add<Label>("label", face.inset(58, 0), entries[i].caption, TextStyle{18, theme::ink, Align::Left});
-        card.onRelease(entries[i].action);
+        card.onPress(entries[i].action);
     }
 }
 
