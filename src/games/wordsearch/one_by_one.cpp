@@ -28,7 +28,7 @@ constexpr Size tileSize{56, 64};
 OneByOne::OneByOne(Node& parent, AppShell& appShell) : GameClip{parent, appShell} {
     const SearchTheme topic = drawSearchTheme(shell);
     addHeader(*this, colors(), headHeight);
-    addExit().onRelease([this] { leaveToMenu(); });
+    addExit().onPress([this] { leaveToMenu(); });
     addScorePill();
     worth = add<SearchBonus>(worthRules);
     tfCount = add<Pill>("tf_count", countBox, Icon{}, buttons::badge);

@@ -21,7 +21,7 @@ constexpr Rect titleBox = band(57, 30);
 ThemeSearch::ThemeSearch(Node& parent, AppShell& appShell) : GameClip{parent, appShell} {
     const SearchTheme topic = drawSearchTheme(shell);
     addHeader(*this, colors(), headHeight);
-    addExit().onRelease([this] { handOver(); });
+    addExit().onPress([this] { handOver(); });
     addScorePill();
 
     SearchEvents events = readOutInTitle(add<Label>("tf_name", titleBox, topic.title, TextStyle{20, theme::white}));

@@ -30,7 +30,7 @@ constexpr ButtonStyle chosenEntry{CardStyle::raised(theme::action, 14).withInset
 WordFill::WordFill(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, topic{drawSearchTheme(shell)}, puzzle{layCrossword(topic.words, random())} {
     addHeader(*this, colors(), headHeight);
-    addExit().onRelease([this] { leaveToMenu(); });
+    addExit().onPress([this] { leaveToMenu(); });
     addScorePill();
     add<Label>("tf_name", titleBox, topic.title, TextStyle{20, theme::white});
     bonus = add<SearchBonus>(bonusRules);

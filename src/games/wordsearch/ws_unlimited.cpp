@@ -52,7 +52,7 @@ std::vector<std::string> familiarWords(const Library& library, Random& random) {
 WsUnlimited::WsUnlimited(Node& parent, AppShell& appShell)
     : GameClip{parent, appShell}, deck{familiarWords(library(), random()), random()} {
     addHeader(*this, colors(), headHeight);
-    addExit().onRelease([this] { handOver(); });
+    addExit().onPress([this] { handOver(); });
     addScorePill();
     tfFound = add<Pill>("tf_found", countBox, Icon{"done_all"}, buttons::badge);
     tfFound->setNumber(0);

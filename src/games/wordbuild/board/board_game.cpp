@@ -38,7 +38,7 @@ LetterBoardGame::LetterBoardGame(Node& parent, AppShell& appShell, const Setup& 
       strip{add<TracedWordStrip>(setup.layout.strip, board, promptFor(setup.rules.linking),
                                  setup.hasTotal ? "tf_score" : "tf_current")} {
     bc.setName("bc");
-    addExit().onRelease([this] { handOver(); });
+    actOn(addExit(), setup.exitActs, [this] { handOver(); });
     addScorePill(setup.hasTotal ? "tf_total" : "tf_score");
     if (setup.layout.lastWords) {
         tfWords =

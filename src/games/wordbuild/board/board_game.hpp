@@ -27,6 +27,9 @@ protected:
         /// The running score is in "tf_total" and the word's value in "tf_score", or else these are in "tf_score"
         /// and "tf_current".
         bool hasTotal = false;
+        /// The exit of its own acts as the finger comes up; one that belongs to the shell acts on the press, as the
+        /// shell's buttons do.
+        Acts exitActs = Acts::OnRelease;
     };
 
     /// The board is empty and closed at first.

@@ -20,7 +20,8 @@ constexpr int lettersWithoutTime = 4;
 
 } // namespace
 
-VizuViror::VizuViror(Node& parent, AppShell& appShell) : LetterBoardGame{parent, appShell, {rules}} {
+VizuViror::VizuViror(Node& parent, AppShell& appShell)
+    : LetterBoardGame{parent, appShell, {.rules = rules, .exitActs = Acts::OnPress}} {
     addClock(roundTime);
     if (getRelax()) {
         add<Button>("relaxed", statusBox, buttons::pill.sized(16), "TAKE YOUR TIME", Icon{"spa"});

@@ -29,8 +29,10 @@ constexpr Rect controlsBox = band(664, 46, 12);
 } // namespace
 
 Vuzezuz::Vuzezuz(Node& parent, AppShell& appShell)
-    : LetterBoardGame{parent, appShell, {rules, {stripBox, boardBox, std::nullopt}}}, saved{*this, keys},
-      tfTime{add<Pill>("tf_time", top_bar::clock, Icon{"publish"})},
+    : LetterBoardGame{parent,
+                      appShell,
+                      {.rules = rules, .layout = {stripBox, boardBox, std::nullopt}, .exitActs = Acts::OnPress}},
+      saved{*this, keys}, tfTime{add<Pill>("tf_time", top_bar::clock, Icon{"publish"})},
       rowBar{add<Card>("track", rowBarBox, CardStyle::flat(theme::well, theme::pillCorner))
                  .add<Card>("bar", Rect{}, CardStyle::flat(theme::action, theme::pillCorner))},
       ceiling{add<Card>("ceiling", ceilingBox, CardStyle::flat(theme::glass, theme::pillCorner))},
