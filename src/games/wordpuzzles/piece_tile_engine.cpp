@@ -76,8 +76,9 @@ void PieceTileEngine::initSentence() {
     pieces.insert(pieces.end(), puzzle.decoys.begin(), puzzle.decoys.end());
     const PieceTiles::Layout layout{sourceBox, sheet.answerCorner(), rules.look.textSize, rules.look.centresSource,
                                     colors().top};
-    if (tiles) tiles->dismiss();
-    tiles = tileLayer.add<PieceTiles>(random().shuffled(pieces), layout, [this](WordPiece& tile) { tapWord(tile); });
+    // The last round leaves the board before this one can be touched.
+    tiles.replace(
+        tileLayer.add<PieceTiles>(random().shuffled(pieces), layout, [this](WordPiece& tile) { tapWord(tile); }));
 
     clock.set(rules.clock);
     showRound();

@@ -15,7 +15,6 @@ constexpr Point rim{spacer / 2, (PieceTiles::lineStep - tileHeight) / 2};
 constexpr std::array pieceColors{theme::blueTile, theme::yellowTile, theme::greenTile};
 constexpr Size caretSize{4, 38};
 constexpr Size tickSize{110, 110};
-constexpr Millis lingerTime = 600ms;
 
 } // namespace
 
@@ -81,12 +80,6 @@ WordPiece& PieceTiles::waitingTile(std::string_view text) const {
 void PieceTiles::hideSource() {
     holder.hide();
     popIn(add<IconView>("solved", layout.source.centred(tickSize), Icon{"check_circle"}, theme::right));
-}
-
-void PieceTiles::dismiss() {
-    holder.hide();
-    holder2.setName("vanishing");
-    tween({.alpha = 0}, lingerTime, Ease::In, [this] { remove(); });
 }
 
 void PieceTiles::switchColors() {

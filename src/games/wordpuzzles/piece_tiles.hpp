@@ -48,8 +48,6 @@ public:
     void hideCaret() { caret.hide(); }
     /// The tiles that are left give way to a tick.
     void hideSource();
-    /// Takes the round off the board. Its answer lingers for a moment, so that it can be read whole.
-    void dismiss();
 
 private:
     /// Where the next tile of this text goes; the cursor moves on past it.

@@ -220,6 +220,38 @@ TEST(PrepositionsTest, FiveWrongTapsEndItButNotInRelax) {
     }
 }
 
+TEST(PieceTiles, TheLastRoundIsGoneBeforeTheNextCanBeTouched) {
+    struct Case {
+        Game game;
+        Millis pause;
+        /// The pieces that a round takes, in order.
+        Texts (*taps)(const Player&);
+    };
+    const std::array cases{
+        Case{Game::BrokenSentences, 0ms,
+             [](const Player& player) {
+                 Texts pieces = sentenceOnBoard(player);
+                 pieces.pop_back();
+                 return pieces;
+             }},
+        Case{Game::BrokenWords, 200ms, wordPieces},
+        Case{Game::PrepositionsTest, 150ms, [](const Player& player) { return Texts{missingWord(player)}; }},
+    };
+    for (const Case& game : cases) {
+        SCOPED_TRACE(entryOf(game.game).title);
+        Player player{game.game};
+        player.wait(intro);
+        for (const std::string& piece : game.taps(player)) tapPiece(player, piece);
+        player.wait(game.pause);
+        EXPECT_THAT(player.text("tf_round"), testing::StartsWith("ROUND 2/"));
+
+        const std::string first = game.taps(player).front();
+        tapPiece(player, first);
+        EXPECT_THAT(placed(player), ElementsAre(first));
+        EXPECT_EQ(player.nodes("Word").size(), waiting(player).size() + 1) << "tiles of round 1 still show";
+    }
+}
+
 TEST(BrokenSentences, EverySentenceFitsBothAreas) {
     Player player;
     Random random{1};
