@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <numbers>
+#include <set>
 
 namespace quorbix {
 
@@ -68,13 +69,23 @@ Card& WordSearchEngine::addMarker(std::string name, Cell cell, Color color) {
 }
 
 void WordSearchEngine::showNewLetters() {
+    std::set<Cell> changed;
     for (const auto& [cell, letter] : cells) {
         if (letter->text() == grid.letterAt(cell)) continue;
         letter->setText(grid.letterAt(cell));
         pop(*letter);
         Card& glow = addMarker("glow", cell, theme::gold);
         glow.tween({.alpha = 0}, glowTime, Ease::In, [&glow] { glow.remove(); });
+        changed.insert(cell);
     }
+    // A line marks a word only while the word's letters stand under it.
+    std::erase_if(keptPlaces, [&changed](const auto& kept) {
+        const auto& [line, place] = kept;
+        if (line && std::ranges::none_of(place.cells(), [&changed](Cell cell) { return changed.contains(cell); }))
+            return false;
+        line.remove();
+        return true;
+    });
 }
 
 void WordSearchEngine::clickLetter(Cell cell) {
@@ -123,6 +134,7 @@ void WordSearchEngine::foundWord(std::size_t index, SearchLine line) {
     const std::string word = grid.usedWords()[index].text;
     grid.take(index);
     Card& kept = drawOutline(keptLines, line);
+    keptPlaces.emplace_back(kept, line);
     ++currColor;
     for (const Cell cell : line.cells()) pop(*cells.at(cell));
     if (events.found) events.found(word, kept);

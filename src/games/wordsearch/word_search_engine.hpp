@@ -48,7 +48,8 @@ public:
     bool isComplete() const { return grid.usedWords().empty(); }
     /// A disc under a cell's letter.
     Card& addMarker(std::string name, Cell cell, Color color);
-    /// Brings the letters up to date after a change to the grid; those that changed light up.
+    /// Brings the letters up to date after a change to the grid; those that changed light up, and the lines of the
+    /// found words over them go.
     void showNewLetters();
 
 private:
@@ -66,6 +67,8 @@ private:
     SearchEvents events;
     GridLayout layout;
     Node& keptLines = add("kept");
+    /// The kept lines that are still there, with the cells under them.
+    std::vector<std::pair<Ref<Card>, SearchLine>> keptPlaces;
     Node& liveLine = add("live");
     Node& markers = add();
     Node& letters = add("letters");

@@ -47,6 +47,36 @@ TEST(WsUnlimited, FiveWordsStayOnTheBoardAndLateOnesEarnTwoSeconds) {
     EXPECT_EQ(player.score(), 10 * letters);
 }
 
+TEST(WsUnlimited, AFoundWordsLineGoesWhenItsLettersChange) {
+    Player player{Game::WsUnlimited};
+    const auto cellAt = [](const std::map<Cell, NodeView>& cells, Point centre) {
+        return std::ranges::find(cells, centre, [](const auto& cell) { return cell.second.centre(); })->first;
+    };
+    // The letters under each line on show, as they stood when its word was found.
+    std::vector<std::map<Cell, std::string>> marked;
+    int linesThatStayed = 0;
+    constexpr int finds = 12;
+    for (int find = 1; find <= finds; ++find) {
+        const std::map<Cell, NodeView> cells = shownCells(player);
+        const Stroke stroke = strokeFor(player, listedWords(player).front());
+        std::map<Cell, std::string>& letters = marked.emplace_back();
+        for (const Cell cell : SearchLine{cellAt(cells, stroke.front()), cellAt(cells, stroke.back())}.cells())
+            letters[cell] = cells.at(cell).text;
+        player.drag(stroke);
+
+        const std::map<Cell, NodeView> shown = shownCells(player);
+        const auto changed = [&shown](const std::map<Cell, std::string>& under) {
+            return std::ranges::any_of(under,
+                                       [&shown](const auto& cell) { return shown.at(cell.first).text != cell.second; });
+        };
+        linesThatStayed += changed(marked.back()) ? 0 : 1;
+        std::erase_if(marked, changed);
+        EXPECT_EQ(player.nodes("kept/line").size(), marked.size()) << "after find " << find;
+    }
+    // Both ways were played: some finds changed letters under their own line, and some left them all.
+    EXPECT_THAT(linesThatStayed, AllOf(Gt(0), Lt(finds)));
+}
+
 TEST(WsUnlimited, ChallengeWatchesTheScore) {
     Player player;
     player.shell().startChallenge({.id = 900, .game = Game::WsUnlimited, .target = 30, .reward = 5});
