@@ -43,6 +43,19 @@ std::string lookUpAnswer(const Player& player, std::string_view table) {
 void chooseRight(Player& player, std::string_view answer) { choose(player, answer, true); }
 void chooseWrong(Player& player, std::string_view answer) { choose(player, answer, false); }
 
+bool showsWords(std::string_view text, std::string_view words) {
+    const std::string haystack = toLower(text);
+    const std::string needle = toLower(words);
+    const auto isInWord = [&](std::size_t at) {
+        return at < haystack.size() &&
+               (std::isalpha(static_cast<unsigned char>(haystack[at])) != 0 || haystack[at] == '\'');
+    };
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) {
+        if ((at == 0 || !isInWord(at - 1)) && !isInWord(at + needle.size())) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> textsDrawnBelow(double size, Player& player, std::string_view label,
                                          const std::vector<std::string>& texts) {
     Label* shown = findLabel(player.shell().screen(), label);

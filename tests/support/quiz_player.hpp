@@ -15,6 +15,9 @@ std::string lookUpAnswer(const Player& player, std::string_view table);
 void chooseRight(Player& player, std::string_view answer);
 void chooseWrong(Player& player, std::string_view answer);
 
+/// Whether the words stand whole in the text, in capitals or not: "of" in "OUT OF THE", not in "OFTEN".
+bool showsWords(std::string_view text, std::string_view words);
+
 /// Puts each text in turn into the game's label of that name, and lists those that come out below this size.
 std::vector<std::string> textsDrawnBelow(double size, Player& player, std::string_view label,
                                          const std::vector<std::string>& texts);

@@ -2,6 +2,8 @@
 
 #include "ui/text.hpp"
 
+#include <fmt/format.h>
+
 namespace quorbix {
 
 namespace {
@@ -18,6 +20,15 @@ void cutInto(std::vector<std::string>& pieces, std::string_view word, Random& ra
 
 std::string fillGap(std::string sentence, std::string_view filling) {
     return toUpper(sentence.replace(sentence.find(gapInTable), gapInTable.size(), filling));
+}
+
+/// The answer is blanked wherever it stands as a word, not only in the table's gap, so that it is not given away.
+std::string blankAnswer(std::string_view sentence, std::string_view answer) {
+    std::vector<std::string> words = split(toUpper(sentence), " ");
+    for (std::string& word : words) {
+        if (word == gapInTable || word == answer) word = gapOnScreen;
+    }
+    return fmt::to_string(fmt::join(words, " "));
 }
 
 } // namespace
@@ -38,9 +49,9 @@ PiecePuzzle brokenWord(Deck<Row>& definitions, Random& random) {
 
 PiecePuzzle missingPreposition(Deck<Row>& sentences, Random& /*random*/) {
     const Row row = sentences.draw();
-    PiecePuzzle puzzle{.expected = {toUpper(row.at(1))},
-                       .prompt = fillGap(row.at(0), gapOnScreen),
-                       .solvedPrompt = fillGap(row.at(0), row.at(1))};
+    const std::string answer = toUpper(row.at(1));
+    PiecePuzzle puzzle{
+        .expected = {answer}, .prompt = blankAnswer(row.at(0), answer), .solvedPrompt = fillGap(row.at(0), answer)};
     for (std::size_t cell = 2; cell < row.size(); ++cell) puzzle.decoys.push_back(toUpper(row[cell]));
     return puzzle;
 }

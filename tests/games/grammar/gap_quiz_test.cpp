@@ -11,14 +11,16 @@ using testing::IsEmpty;
 struct Subject {
     Game game;
     std::string_view table;
+    /// Articles recur in any sentence, and a short answer repeats the helping verb of its question.
+    bool mayShowTheAnswer = false;
 };
 
-constexpr Subject articles{Game::Articles, "grammar/articles"};
+constexpr Subject articles{Game::Articles, "grammar/articles", true};
 constexpr std::array subjects{
     articles,
-    Subject{Game::PastTenses, "grammar/past_tenses"},
+    Subject{Game::PastTenses, "grammar/past_tenses", true},
     Subject{Game::Pronouns, "grammar/pronouns"},
-    Subject{Game::PresentTenses, "grammar/present_tenses"},
+    Subject{Game::PresentTenses, "grammar/present_tenses", true},
     Subject{Game::Conditionals, "grammar/conditionals"},
     Subject{Game::PhrasalVerbs, "grammar/phrasal_verbs"},
 };
@@ -88,7 +90,7 @@ TEST(GapQuiz, RelaxedRoundEndsWithADash) {
     EXPECT_EQ(player.text("tf_score"), "-");
 }
 
-TEST(GapQuiz, EveryRowHasOneGapAndIsReadableOnScreen) {
+TEST(GapQuiz, EveryRowHasOneGapHidesItsAnswerAndIsReadableOnScreen) {
     for (const Subject& subject : subjects) {
         const Table table = testLibrary().table(subject.table);
         std::set<std::string> gapped;
@@ -99,6 +101,7 @@ TEST(GapQuiz, EveryRowHasOneGapAndIsReadableOnScreen) {
             ASSERT_EQ(row.size(), 5U);
             ASSERT_THAT(row[0], testing::MatchesRegex(row[1] == "no article" ? "[^_]+___ [^_]+" : "[^_]+___[^_]+"));
             EXPECT_EQ((std::set{row[1], row[2], row[3]}.size()), 3U);
+            EXPECT_TRUE(subject.mayShowTheAnswer || !showsWords(row[0], row[1]));
             EXPECT_TRUE(gapped.insert(row[0]).second);
             sentences.push_back(wholeSentence(row));
             options.insert(options.end(), row.begin() + 1, row.begin() + 4);

@@ -3,6 +3,7 @@
 #include "games/wordpuzzles/piece_tiles.hpp"
 #include "shell/app_shell.hpp"
 #include "support/player.hpp"
+#include "support/quiz_player.hpp"
 #include "ui/text.hpp"
 
 #include <gmock/gmock.h>
@@ -69,10 +70,19 @@ std::optional<Texts> cutsOf(const std::string& rest, const Texts& tiles) {
 
 Texts wordPieces(const Player& player) { return cutsOf(definedWord(player), textsOf(waiting(player))).value(); }
 
+/// The sentence with every gap filled.
+std::string filledIn(std::string sentence, const std::string& answer) {
+    for (std::size_t at = 0; (at = sentence.find("__", at)) != std::string::npos; at += answer.size())
+        sentence.replace(at, 2, answer);
+    return sentence;
+}
+
 std::string missingWord(const Player& player) {
     const std::string shown = player.text("mcHelp/tf");
-    for (Row row : testLibrary().table("wordpuzzles/prepositions"))
-        if (toUpper(row[0].erase(row[0].find('_'), 1)) == shown) return toUpper(row[1]);
+    for (Row row : testLibrary().table("wordpuzzles/prepositions")) {
+        std::string answer = toUpper(row[1]);
+        if (filledIn(shown, answer) == toUpper(row[0].replace(row[0].find("___"), 3, row[1]))) return answer;
+    }
     throw std::runtime_error{"unknown sentence"};
 }
 
@@ -194,11 +204,11 @@ TEST(PrepositionsTest, OnlyTheSecondsLeftScore) {
     player.wait(intro);
     for (int round = 1; round <= 15; ++round) {
         const std::string answer = missingWord(player);
-        std::string sentence = player.text("mcHelp/tf");
+        const std::string sentence = player.text("mcHelp/tf");
         player.wait(1850ms);
         if (round == 15) tapWrong(player, answer);
         tapPiece(player, answer);
-        EXPECT_EQ(player.text("mcHelp/tf"), sentence.replace(sentence.find("__"), 2, answer));
+        EXPECT_EQ(player.text("mcHelp/tf"), filledIn(sentence, answer));
         player.wait(150ms);
     }
     EXPECT_EQ(player.state(), "over");
@@ -249,6 +259,17 @@ TEST(PieceTiles, TheLastRoundIsGoneBeforeTheNextCanBeTouched) {
         tapPiece(player, first);
         EXPECT_THAT(placed(player), ElementsAre(first));
         EXPECT_EQ(player.nodes("Word").size(), waiting(player).size() + 1) << "tiles of round 1 still show";
+    }
+}
+
+TEST(PrepositionsTest, NoSentenceShowsItsAnswerUntilItIsPlaced) {
+    Random random{1};
+    Deck<Row> rows{testLibrary().table("wordpuzzles/prepositions"), random};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PiecePuzzle puzzle = missingPreposition(rows, random);
+        const std::string& answer = puzzle.expected.at(0);
+        EXPECT_FALSE(showsWords(puzzle.prompt, answer)) << puzzle.prompt;
+        EXPECT_EQ(filledIn(puzzle.prompt, answer), puzzle.solvedPrompt);
     }
 }
 
