@@ -5,6 +5,7 @@
 #include "ui/flourishes.hpp"
 #include "ui/text.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace quorbix {
@@ -251,21 +252,37 @@ TEST(Rating, IsAskedForAfterTheFourthRoundOfARunUntilItIsGiven) {
     EXPECT_FALSE(isAskedAfter(4));
 }
 
-TEST(Sharing, TheAppAndAScoreAreSharedInTheirOwnWords) {
-    Player player{
-        {.stores = {{"quorbixes", {{"autoSubmit", 2}}}}, .settings = {.storePage = "https://shop.example/q"}}};
-    player.tap("btnShare");
-    player.open(Game::WordMaster);
-    player.tap("btnExit");
-    player.tap("btnShare");
+TEST(Sharing, TheAppAndAScoreAreSharedInTheirOwnWordsAndNameTheStorePageIfThereIsOne) {
+    struct Case {
+        std::string storePage;
+        std::array<std::string, 3> texts; // of the menu, the submit page and the game-over screen
+    };
+    const std::array cases{
+        Case{"https://shop.example/q",
+             {"Check out this game Quorbix 90+ in 1! Free download: https://shop.example/q",
+              "I just scored 0 points in Quorbix! Can you beat my score? Free: https://shop.example/q",
+              "I just scored 0 points in Quorbix! Can you beat my score? Free download: https://shop.example/q"}},
+        Case{"",
+             {"Check out this game Quorbix 90+ in 1!", "I just scored 0 points in Quorbix! Can you beat my score?",
+              "I just scored 0 points in Quorbix! Can you beat my score?"}},
+    };
+    for (const auto& [storePage, texts] : cases) {
+        Player player{{.settings = {.storePage = storePage}}};
+        player.tap("btnShare");
+        player.open(Game::WordMaster);
+        player.tap("btnExit");
+        player.tap("submit/sheet/btnShare");
+        player.key(Key::Back);
+        player.tap("btnShare");
 
-    const std::vector<ShareEvent> shared = player.events<ShareEvent>();
-    ASSERT_EQ(shared.size(), 2U);
-    EXPECT_EQ(shared[0].title, "Check out this game Quorbix 90+ in 1!");
-    EXPECT_EQ(shared[0].text, "Check out this game Quorbix 90+ in 1! Free download: https://shop.example/q");
-    EXPECT_EQ(shared[1].title, "Will you beat my score in Quorbix?");
-    EXPECT_EQ(shared[1].text,
-              "I just scored 0 points in Quorbix! Can you beat my score? Free download: https://shop.example/q");
+        const std::vector<ShareEvent> shared = player.events<ShareEvent>();
+        ASSERT_EQ(shared.size(), 3U);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(shared[i].title,
+                      i == 0 ? "Check out this game Quorbix 90+ in 1!" : "Will you beat my score in Quorbix?");
+            EXPECT_EQ(shared[i].text, texts[i]) << storePage;
+        }
+    }
 }
 
 TEST(Flourishes, ReadyIntroAdvancesOnceAndAnEffectHoldsWhileNotAllowed) {
