@@ -61,7 +61,7 @@ TEST(Round, ChallengeIsWonAlsoByTheLastMoveAndRewardedOnce) {
 TEST(HowTo, IsSkippedWhenTurnedOffAndShowsTheRelaxHintOnce) {
     Player player;
     player.tap("btn5");
-    EXPECT_TRUE(player.shows("btnInfo"));
+    EXPECT_EQ(player.text("btnInfo"), "Nothing is recorded");
     player.key(Key::Back);
     player.tap("btn5");
     EXPECT_FALSE(player.shows("btnInfo"));

@@ -158,7 +158,7 @@ bool HowToScreen::addOptions(Rect area) {
                 btnInfo.remove();
                 shell.relax = on;
             });
-            if (shell.mainStore.values.firstTime("relax")) btnInfo = addHint(*this, box, "No clock, no score");
+            if (shell.mainStore.values.firstTime("relax")) btnInfo = addHint(*this, box, "Nothing is recorded");
         });
         if (!game.has(trait::soloOnly))
             options.emplace_back([this](Rect box) { addPlayers(box, buttons::plain.sized(16)); });
