@@ -49,6 +49,19 @@ TEST(HttpWeb, RequestsArriveExactlyAsWritten) {
                             Request{"POST", "/new", "a=1%202"}));
 }
 
+TEST(HttpWeb, AFormFollowsEveryKindOfRedirect) {
+    for (const int status : {301, 302, 303, 307, 308}) {
+        const LoopbackServer server{[status](const Request& request) {
+            return request.target == "/old" ? Response{.status = status, .location = "/new"} : respond(request);
+        }};
+        HttpWeb web;
+        EXPECT_EQ(fetch(web, {server.url() + "/old", WebRequest::Method::Post, "a=1%202"}), "got a=1%202") << status;
+        EXPECT_THAT(server.requests(),
+                    ElementsAre(Request{"POST", "/old", "a=1%202"}, Request{"POST", "/new", "a=1%202"}))
+            << status;
+    }
+}
+
 TEST(HttpWeb, AnythingButAGoodReplyOverHttpFails) {
     const LoopbackServer server{respond};
     const std::string down = LoopbackServer{respond}.url();

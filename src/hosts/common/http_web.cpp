@@ -69,8 +69,9 @@ private:
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, maxRedirects);
-        // A form sent to an address that has moved must arrive there, not turn into an empty GET that succeeds.
-        set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301});
+        // A form sent to an address that has moved must arrive there, whatever the redirect, not turn into an empty
+        // GET that succeeds.
+        set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_ALL});
 
         if (request.method == WebRequest::Method::Post && !set(CURLOPT_COPYPOSTFIELDS, request.body.c_str()))
             return false;
