@@ -5,6 +5,7 @@
 #include "hosts/desktop/pacer.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <fstream>
@@ -13,6 +14,11 @@ namespace quorbix {
 namespace {
 
 auto failsWith(const std::string& text) { return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text)); }
+
+auto failsInOneLineWith(const std::string& text) {
+    using testing::HasSubstr;
+    return testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr(text), testing::Not(HasSubstr("\n"))));
+}
 
 Options parse(const std::vector<std::string_view>& arguments) { return parseOptions(arguments); }
 
@@ -46,6 +52,20 @@ TEST_F(SettingsFile, FaultsAreNamed) {
     EXPECT_THAT([&] { load(R"({"sever": ""})"); }, failsWith("\"sever\""));
     EXPECT_THAT([&] { load(R"({"storeId": 7})"); }, failsWith("\"storeId\""));
     EXPECT_THAT([&] { load(R"({"server": "file:///etc"})"); }, failsWith("\"server\""));
+}
+
+TEST_F(SettingsFile, AnAddressWithASpaceOrAControlCharacterIsRefusedInOneLine) {
+    EXPECT_NO_THROW(load(R"({"server": "https://a.test/a%20b", "privacyPage": "https://a.test/?a=b#c"})"));
+    const std::string urls[] = {"https://a.test/a b", " https://a.test",         "https://a.test/\t",
+                                "https://a.test\n",   "https://a.test/\r\nX: y", {"https://a.test/\0", 16},
+                                "https://a.test/\x7F"};
+    for (const std::string& url : urls) {
+        for (const std::string key : {"server", "dailyServer", "storePage", "privacyPage"}) {
+            EXPECT_THAT([&] { load(nlohmann::json{{key, url}}.dump()); }, failsWith('"' + key + '"')) << url;
+        }
+        Settings settings;
+        EXPECT_THAT([&] { useServer(settings, url); }, failsInOneLineWith("is no http or https address")) << url;
+    }
 }
 
 TEST(Options, TakeValuesAndRefuseWhatIsUnknownOrUnfinished) {

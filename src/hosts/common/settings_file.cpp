@@ -34,6 +34,12 @@ constexpr std::array fields{
     Field{"advertKey", &Settings::advertKey, Kind::Text},
 };
 
+/// A web address that a request can carry as it stands: a space or a control character would end it or break it.
+bool isAddress(std::string_view url) {
+    const auto isWhole = [](unsigned char character) { return character > ' ' && character != 0x7F; };
+    return isWebAddress(url) && std::ranges::all_of(url, isWhole);
+}
+
 std::string_view withoutClosingSlash(std::string_view url) { return url.substr(0, url.find_last_not_of('/') + 1); }
 
 Settings parse(std::istream& text) {
@@ -47,7 +53,7 @@ Settings parse(std::istream& text) {
         if (!entry.is_string()) throw std::runtime_error{fmt::format("\"{}\" must be a text", key)};
 
         const std::string_view value = entry.get_ref<const std::string&>();
-        if (field->kind != Kind::Text && !value.empty() && !isWebAddress(value)) {
+        if (field->kind != Kind::Text && !value.empty() && !isAddress(value)) {
             throw std::runtime_error{fmt::format("\"{}\" must be empty or an http or https address", key)};
         }
         settings.*field->member = field->kind == Kind::Service ? withoutClosingSlash(value) : value;
@@ -68,7 +74,8 @@ Settings loadSettings(const std::filesystem::path& file) {
 }
 
 void useServer(Settings& settings, std::string_view url) {
-    if (!isWebAddress(url)) throw std::runtime_error{fmt::format("\"{}\" is no http or https address", url)};
+    // Escaped, so that the message stays one line whatever the address holds.
+    if (!isAddress(url)) throw std::runtime_error{fmt::format("{:?} is no http or https address", url)};
     for (const Field& field : fields) {
         if (field.kind == Kind::Service) settings.*field.member = withoutClosingSlash(url);
     }
