@@ -22,6 +22,7 @@ void play(const Options& options) {
     const std::filesystem::path assets = findAssets();
     Settings settings = loadSettings(assets / "settings.json");
     if (options.server) useServer(settings, *options.server);
+    if (options.dataFolder) makeDataFolder(*options.dataFolder);
 
     const Library library{assets};
     FileStorage storage{options.dataFolder ? *options.dataFolder : defaultDataFolder()};

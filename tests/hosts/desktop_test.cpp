@@ -68,6 +68,23 @@ TEST_F(SettingsFile, AnAddressWithASpaceOrAControlCharacterIsRefusedInOneLine) {
     }
 }
 
+TEST(Options, ADataFolderIsMadeOrRefusedInOneLine) {
+    namespace fs = std::filesystem;
+    const fs::path root = testing::TempDir() + "quorbix-data-" + std::to_string(getpid());
+    fs::create_directories(root / "read-only");
+    fs::permissions(root / "read-only", fs::perms{0555});
+    const std::ofstream file{root / "file"};
+
+    for (const fs::path& folder : {root / "file", root / "file" / "sub", root / "file" / "a\nb"}) {
+        EXPECT_THAT([&] { makeDataFolder(folder); }, failsInOneLineWith("--data")) << folder;
+    }
+    for (const fs::path& folder : {root / "read-only", root / "new" / "deeper"}) {
+        EXPECT_NO_THROW(makeDataFolder(folder)) << folder;
+        EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    }
+    fs::remove_all(root);
+}
+
 TEST(Options, TakeValuesAndRefuseWhatIsUnknownOrUnfinished) {
     const Options options = parse({"--data", "saves", "--server", "http://a.test"});
     EXPECT_EQ(options.dataFolder, "saves");

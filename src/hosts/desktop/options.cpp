@@ -30,6 +30,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     return options;
 }
 
+void makeDataFolder(const std::filesystem::path& folder) {
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (!std::filesystem::is_directory(folder, failed)) {
+        throw std::runtime_error{fmt::format("--data {:?} is not a folder and cannot be made one", folder.string())};
+    }
+}
+
 std::filesystem::path defaultDataFolder() {
     const auto folderIn = [](const char* variable) {
         const char* value = std::getenv(variable);

@@ -28,6 +28,10 @@ Short word, quiz, number and arcade games.
 /// The arguments after the program's name. Throws std::runtime_error, with one line on what is wrong.
 Options parseOptions(std::span<const std::string_view> arguments);
 
+/// Makes the folder that --data names, if it is missing. Throws std::runtime_error if it is no folder and cannot be
+/// made one. A folder that is there is taken as it is, even if it cannot be written.
+void makeDataFolder(const std::filesystem::path& folder);
+
 /// quorbix/ in the user's folder for data. Throws std::runtime_error if the user has no home.
 std::filesystem::path defaultDataFolder();
 
