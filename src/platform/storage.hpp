@@ -41,8 +41,8 @@ public:
 
     /// Empty for a store that was never saved or cannot be read.
     virtual StoreData load(const std::string& name) = 0;
-    /// A failure is not reported; what was saved before stays readable.
-    virtual void save(const std::string& name, const StoreData& data) = 0;
+    /// True once the data is on the device. Whatever fails, what was saved before stays readable.
+    virtual bool save(const std::string& name, const StoreData& data) = 0;
 };
 
 } // namespace quorbix

@@ -13,7 +13,8 @@ namespace quorbix {
 
 AppShell::AppShell(Node& parent, Platform host, const Library& content, Settings appSettings, const GameList& gameList,
                    ScreenFactory screenFactory)
-    : Node{parent}, platform{host}, stores{host.storage, [this](Action write) { stage().defer(std::move(write)); }},
+    : Node{parent}, platform{host}, stores{host.storage, [this](Action write) { stage().defer(std::move(write)); },
+                                           [this] { showNotice(*this, "Your progress could not be saved"); }},
       savedGames{store("savedgame11")}, challenges{store("CHALLENGESsss")}, mainStore{store("quorbixes")},
       library{content}, settings{std::move(appSettings)}, games{gameList}, makeScreen{screenFactory},
       screenLayer{add()}, overlayLayer{add()} {

@@ -94,8 +94,9 @@ void Store::flush() {
     if (!std::exchange(flushed, true)) requestWrite();
 }
 
-OpenStores::OpenStores(Storage& storage, std::function<void(std::function<void()>)> defer)
-    : device{storage}, later{std::move(defer)} {}
+OpenStores::OpenStores(Storage& storage, std::function<void(std::function<void()>)> defer,
+                       std::function<void()> whenSavesFail)
+    : device{storage}, later{std::move(defer)}, toldOfFailure{std::move(whenSavesFail)} {}
 
 Store& OpenStores::open(const std::string& name) {
     if (!opened.contains(name))
@@ -104,9 +105,16 @@ Store& OpenStores::open(const std::string& name) {
 }
 
 void OpenStores::writeFlushed() {
+    bool failed = false;
     for (auto& [name, store] : opened) {
-        if (std::exchange(store.flushed, false) && std::exchange(store.changed, false)) device.save(name, store.values);
+        const bool isDue = std::exchange(store.flushed, false) || store.unsaved;
+        if (!isDue || !store.changed) continue;
+        store.unsaved = store.changed = !device.save(name, store.values);
+        failed = failed || store.unsaved;
     }
+    // A store whose save failed is tried in every write, so a write with no failure leaves nothing unsaved.
+    if (failed && !isFailing) toldOfFailure();
+    isFailing = failed;
 }
 
 void OpenStores::writeAll() {

@@ -43,6 +43,8 @@ private:
     std::function<void()> requestWrite;
     bool changed = false;
     bool flushed = false;
+    /// Its last save failed, so every write tries it again.
+    bool unsaved = false;
 };
 
 /// A stored list of numbers, of texts, or of values.
@@ -55,8 +57,9 @@ std::optional<std::vector<std::string>> asTexts(const StoreValue& value);
 /// The stores that are open, each loaded when it is first asked for.
 class OpenStores {
 public:
-    /// `defer` runs an action at the end of the present event.
-    OpenStores(Storage& storage, std::function<void(std::function<void()>)> defer);
+    /// `defer` runs an action at the end of the present event. `whenSavesFail` is told of a write that fails, unless
+    /// the one before it failed too: what it could not save is kept, and tried again by every write until it succeeds.
+    OpenStores(Storage& storage, std::function<void(std::function<void()>)> defer, std::function<void()> whenSavesFail);
 
     Store& open(const std::string& name);
     /// Writes every change now, flushed or not.
@@ -67,7 +70,9 @@ private:
 
     Storage& device;
     std::function<void(std::function<void()>)> later;
+    std::function<void()> toldOfFailure;
     std::map<std::string, Store> opened;
+    bool isFailing = false;
 };
 
 } // namespace quorbix

@@ -47,7 +47,7 @@ TEST_F(StoreFiles, EveryKindOfValueOutlastsARestart) {
                          {"nick", "\"Žofie\"\n"},
                          {"round", StoreValue{List{1, "A", StoreValue{List{}}}}}};
     EXPECT_EQ(storage.load("main"), StoreData{});
-    storage.save("main", data);
+    EXPECT_TRUE(storage.save("main", data));
     EXPECT_EQ(FileStorage{folder}.load("main"), data);
 }
 
@@ -120,8 +120,7 @@ TEST_F(StoreFiles, ASaveThatCannotBeWrittenChangesNothing) {
     };
     const auto saveInChild = [this](const auto& hinder) {
         if (!hinder()) ::_exit(2);
-        storage.save("main", version(3));
-        ::_exit(storage.load("main") == version(2) ? 0 : 1);
+        ::_exit(!storage.save("main", version(3)) && storage.load("main") == version(2) ? 0 : 1);
     };
 
     saveTwoVersions();

@@ -29,6 +29,7 @@ Player::Player(const Options& options)
     : closesWelcome{!options.keepsWelcome}, app{testLibrary(),
                                                 {.seed = options.seed,
                                                  .date = options.date,
+                                                 .dataFolder = options.dataFolder,
                                                  .stores = options.stores,
                                                  .server = options.server,
                                                  .settings = options.settings,

@@ -24,9 +24,10 @@ Challenge topChallenge(Game game);
 /// `Player player{Game::WordMaster, {.seed = 7, .stores = {{"quorbixes", {{"mute", 1}}}}}};`
 struct PlayerOptions {
     std::uint32_t seed = 1;
-    bool relax = false;  ///< enters the game by its how-to screen, with the relax switch turned on
-    StoresByName stores; ///< what the device holds before the app starts
-    std::string server;  ///< a LoopbackServer's url; with none, requests are answered on the device
+    bool relax = false;     ///< enters the game by its how-to screen, with the relax switch turned on
+    StoresByName stores;    ///< what the device holds before the app starts
+    std::string server;     ///< a LoopbackServer's url; with none, requests are answered on the device
+    std::string dataFolder; ///< where the stores are kept as files; with none, they are kept in memory
     Date date = HeadlessApp::defaultDate;
     Settings settings;                  ///< links and keys; none is set unless it is given here
     bool keepsWelcome = false;          ///< leaves the notice of a first start open on the menu

@@ -68,7 +68,7 @@ StoreData FileStorage::load(const std::string& name) {
     return readOrSetAside(fileOf(name, previousEnding)).value_or(StoreData{});
 }
 
-void FileStorage::save(const std::string& name, const StoreData& data) {
+bool FileStorage::save(const std::string& name, const StoreData& data) {
     const fs::path current = fileOf(name, currentEnding);
     const fs::path draft = fileOf(name, draftEnding);
     std::error_code ignored;
@@ -76,12 +76,18 @@ void FileStorage::save(const std::string& name, const StoreData& data) {
     fs::create_directories(folder, ignored);
     if (!writeAndSync(draft, toJson(data) + '\n')) {
         fs::remove(draft, ignored);
-        return;
+        return false;
     }
     // Only a readable file may take the place of the previous copy. Between the two renames, that copy is the store.
     if (readOrSetAside(current)) fs::rename(current, fileOf(name, previousEnding), ignored);
-    fs::rename(draft, current, ignored);
+    std::error_code failed;
+    fs::rename(draft, current, failed);
+    if (failed) {
+        fs::remove(draft, ignored);
+        return false;
+    }
     syncFolder(folder);
+    return true;
 }
 
 fs::path FileStorage::fileOf(const std::string& name, std::string_view ending) const {

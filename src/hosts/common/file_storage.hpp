@@ -15,7 +15,7 @@ public:
     explicit FileStorage(std::filesystem::path dataFolder);
 
     StoreData load(const std::string& name) override;
-    void save(const std::string& name, const StoreData& data) override;
+    bool save(const std::string& name, const StoreData& data) override;
 
 private:
     std::filesystem::path fileOf(const std::string& name, std::string_view ending) const;

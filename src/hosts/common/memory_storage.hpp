@@ -12,7 +12,10 @@ public:
         return found == stores.end() ? StoreData{} : found->second;
     }
 
-    void save(const std::string& name, const StoreData& data) override { stores[name] = data; }
+    bool save(const std::string& name, const StoreData& data) override {
+        stores[name] = data;
+        return true;
+    }
 
 private:
     std::map<std::string, StoreData> stores;
