@@ -3,6 +3,8 @@
 
 #include "stage/random.hpp"
 
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace quorbix {
@@ -26,6 +28,31 @@ public:
         std::vector<Item> hand;
         while (hand.size() < count) hand.push_back(draw());
         return hand;
+    }
+
+    /// The same, of items of which any two `canMeet`. One that cannot join the hand waits for a later hand, and where
+    /// the rest cannot make one, the deck is begun again first. The whole deck must be able to make a hand.
+    template <class CanMeet> std::vector<Item> drawHand(std::size_t count, CanMeet canMeet) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (next == items.size()) {
+                random->shuffle(items);
+                next = 0;
+            }
+            std::vector<Item> hand;
+            std::size_t taken = next;
+            for (std::size_t look = next; look < items.size() && hand.size() < count; ++look) {
+                if (std::ranges::all_of(hand, [&](const Item& held) { return canMeet(held, items[look]); })) {
+                    std::swap(items[taken], items[look]);
+                    hand.push_back(items[taken++]);
+                }
+            }
+            if (hand.size() == count) {
+                next = taken;
+                return hand;
+            }
+            next = items.size();
+        }
+        throw std::logic_error{"too few items that can meet for a hand"};
     }
 
     std::size_t size() const { return items.size(); }

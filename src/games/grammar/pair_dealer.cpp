@@ -5,12 +5,11 @@
 
 namespace quorbix {
 
-PairDealer::PairDealer(const Table& table, Order order, Random& generator) : random{generator} {
+PairDealer::PairDealer(const Table& table, const Table& alsoRight, Order order, Random& generator)
+    : random{generator}, kin{table, alsoRight} {
     for (const Row& row : table) {
         words.emplace_back(row[0], row[1]);
         if (order == Order::BothWays) words.emplace_back(row[1], row[0]);
-        related.emplace(row[0], row[1]);
-        related.emplace(row[1], row[0]);
     }
     random.shuffle(words);
 }
@@ -25,7 +24,7 @@ std::string PairDealer::decoyFor(const std::string& word, std::size_t start, std
                                  std::span<const std::string> taken) const {
     for (std::size_t step = 0; step < words.size(); ++step) {
         const std::string& text = words[(start + step) % words.size()].*side;
-        if (text != word && !related.contains({word, text}) && std::ranges::count(taken, text) == 0) return text;
+        if (!kin.areKin(word, text) && std::ranges::count(taken, text) == 0) return text;
     }
     throw std::logic_error{"no decoy for " + word};
 }

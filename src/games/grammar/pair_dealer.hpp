@@ -1,10 +1,9 @@
 // Deals questions from a table of words and their partners, with decoys that are never right too.
 #pragma once
 
-#include "content/table.hpp"
+#include "games/common/pair_kin.hpp"
 #include "stage/random.hpp"
 
-#include <set>
 #include <span>
 
 namespace quorbix {
@@ -37,8 +36,9 @@ public:
 
     enum class Order { AsWritten, BothWays };
 
-    /// The table must have enough unrelated rows for the decoys, and the generator must outlive the dealer.
-    PairDealer(const Table& table, Order order, Random& generator);
+    /// The table must have enough rows that are not kin for the decoys, and the generator must outlive the dealer.
+    /// `alsoRight` holds the pairs of its words that are right too, though no row pairs them.
+    PairDealer(const Table& table, const Table& alsoRight, Order order, Random& generator);
 
     Claim nextClaim();
     Choice nextChoice();
@@ -48,13 +48,13 @@ private:
 
     /// Shuffles and begins again if fewer entries than these are left.
     void reserve(std::size_t entries);
-    /// That side of the first entry from `start` on which is not the word, a partner of it, or taken.
+    /// That side of the first entry from `start` on which is not kin to the word, nor taken.
     std::string decoyFor(const std::string& word, std::size_t start, std::string WordPair::*side,
                          std::span<const std::string> taken = {}) const;
 
     Random& random;
     std::vector<WordPair> words;
-    std::set<WordPair> related;
+    PairKin kin;
     std::size_t current = 0;
 };
 

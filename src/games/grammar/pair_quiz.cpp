@@ -29,7 +29,8 @@ protected:
     };
 
     PairQuiz(Node& parent, AppShell& appShell, std::string_view table, const Level& level, std::string caption)
-        : GameClip{parent, appShell}, dealer{library().table(table), level.order, random()},
+        : GameClip{parent, appShell}, dealer{library().table(table), library().table(alsoRightTable(table)),
+                                             level.order, random()},
           card{addHeader(*this, colors(), level.cardBox.bottom() + 20)
                    .add<Card>("card", level.cardBox, CardStyle::flat(theme::white))},
           clock{add<Clock>("tf_limit", level.limit)}, hearts{add<LivesRow>(lives, top_bar::lives, 1)},

@@ -9,6 +9,7 @@ namespace quorbix {
 
 namespace {
 
+constexpr std::string_view synonymTable = "common/synonyms";
 constexpr Seconds gameTime = 75s;
 constexpr int lives = 5;
 constexpr int totalPairs = 3;
@@ -29,6 +30,10 @@ Node& addPage(GameClip& game) {
     return backdrop;
 }
 
+PairKin kinOfSynonyms(const Library& library) {
+    return {library.table(synonymTable), library.table(alsoRightTable(synonymTable))};
+}
+
 /// A tremble that dies away over its last frames.
 void jitter(Node& card) {
     constexpr int frames = 15;
@@ -44,8 +49,8 @@ void jitter(Node& card) {
 } // namespace
 
 FindPairs::FindPairs(Node& parent, AppShell& appShell)
-    : GameClip{parent, appShell}, synonyms{library().table("common/synonyms"), random()}, backdrop{addPage(*this)},
-      hearts{add<LivesRow>(lives, top_bar::lives, 1)}, holder{add<CardPairs>(pairRules())} {
+    : GameClip{parent, appShell}, synonyms{library().table(synonymTable), random()}, kin{kinOfSynonyms(library())},
+      backdrop{addPage(*this)}, hearts{add<LivesRow>(lives, top_bar::lives, 1)}, holder{add<CardPairs>(pairRules())} {
     auto& clock = add<Clock>("tf_limit", gameTime);
     addExit().onPress([this] { handOver(); });
     addScorePill();
@@ -70,7 +75,9 @@ CardPairs::Rules FindPairs::pairRules() {
 }
 
 void FindPairs::nextRound() {
-    const std::vector<Row> rows = synonyms.drawHand(totalPairs);
+    // No card may match a card of another pair.
+    const std::vector<Row> rows =
+        synonyms.drawHand(totalPairs, [this](const Row& one, const Row& other) { return !kin.areKin(one, other); });
     const std::array ids = random().shuffled(std::array{0, 0, 1, 1, 2, 2});
     const std::vector<Rect> places = columnOf(2 * totalPairs, columnBox, spacer);
     tray.replace(backdrop.add<PairTray>(trayBox, places));

@@ -3,6 +3,7 @@
 
 #include "games/common/card_pairs.hpp"
 #include "games/common/deck.hpp"
+#include "games/common/pair_kin.hpp"
 #include "games/quiz/pair_tray.hpp"
 #include "shell/game_clip.hpp"
 #include "ui/lives_row.hpp"
@@ -21,6 +22,7 @@ private:
     void punishMiss(PairCard& second);
 
     Deck<Row> synonyms;
+    PairKin kin;
     Node& backdrop;
     LivesRow& hearts;
     CardPairs& holder;

@@ -70,14 +70,58 @@ TEST(PairDealer, DecoysAreNeverRightAndTheListNeverRunsOut) {
                std::ranges::count(table, Row{word, other}) + std::ranges::count(table, Row{other, word});
     };
     Random random{1};
-    PairDealer claims{table, PairDealer::Order::BothWays, random};
-    PairDealer choices{table, PairDealer::Order::AsWritten, random};
+    PairDealer claims{table, {}, PairDealer::Order::BothWays, random};
+    PairDealer choices{table, {}, PairDealer::Order::AsWritten, random};
     for (int deal = 0; deal < 200; ++deal) {
         const PairDealer::Claim claim = claims.nextClaim();
         EXPECT_EQ(fits(claim.word, claim.other), claim.isTrue);
         const auto [word, options, correct] = choices.nextChoice();
         EXPECT_EQ(std::set(options.begin(), options.end()).size(), 4U);
         for (std::size_t slot = 0; slot < 4; ++slot) EXPECT_EQ(fits(word, options[slot]), slot == correct);
+    }
+}
+
+// Over every row: no decoy is right for the word, by a row, by the table's companion list or by what players found.
+TEST(PairDealer, NoDecoyIsRightTooInEitherTable) {
+    struct Case {
+        WordRelation relation;
+        Table found;
+    };
+    for (const auto& [relation, found] :
+         {Case{antonymy, {{"to rise", "to sink"}}}, Case{synonymy, {{"to trip", "journey"}}}}) {
+        SCOPED_TRACE(relation.table);
+        const Table table = testLibrary().table(relation.table);
+        const Table alsoRight = testLibrary().table(alsoRightTable(relation.table));
+        std::set<std::string> texts;
+        std::set<std::pair<std::string, std::string>> right;
+        for (const Row& row : table) {
+            texts.insert(row.begin(), row.end());
+            right.insert({{row[0], row[1]}, {row[1], row[0]}});
+        }
+        for (const Row& row : alsoRight) {
+            EXPECT_TRUE(texts.contains(row[0]) && texts.contains(row[1]) && !right.contains({row[0], row[1]}))
+                << row[0] << " / " << row[1];
+        }
+        for (const Table* pairs : {&alsoRight, &found}) {
+            for (const Row& row : *pairs) right.insert({{row[0], row[1]}, {row[1], row[0]}});
+        }
+        const auto isRight = [&](const std::string& word, const std::string& other) {
+            return right.contains({word, other});
+        };
+
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            Random random{seed};
+            PairDealer claims{table, alsoRight, PairDealer::Order::BothWays, random};
+            PairDealer choices{table, alsoRight, PairDealer::Order::AsWritten, random};
+            for (std::size_t deal = 0; deal < 20 * table.size(); ++deal) {
+                const PairDealer::Claim claim = claims.nextClaim();
+                ASSERT_EQ(isRight(claim.word, claim.other), claim.isTrue) << claim.word << " / " << claim.other;
+                const auto [word, options, correct] = choices.nextChoice();
+                for (std::size_t slot = 0; slot < options.size(); ++slot) {
+                    ASSERT_EQ(isRight(word, options[slot]), slot == correct) << word << ": " << options[slot];
+                }
+            }
+        }
     }
 }
 

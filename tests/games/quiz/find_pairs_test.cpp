@@ -51,6 +51,35 @@ TEST(FindPairs, TableIsBegunAgainWhenItRunsOutAndTheClockEndsTheGame) {
     EXPECT_EQ(player.score(), (rounds + 1) * 30);
 }
 
+// Over many games: on no board does a card match a card of another pair, by a row, by the table's companion list
+// or by what players found.
+TEST(FindPairs, NoCardMatchesACardOfAnotherPair) {
+    std::set<std::pair<std::string, std::string>> right;
+    for (const char* table : {"common/synonyms", "common/synonyms_also"}) {
+        for (const Row& row : testLibrary().table(table)) {
+            right.insert({{toUpper(row[0]), toUpper(row[1])}, {toUpper(row[1]), toUpper(row[0])}});
+        }
+    }
+    right.insert({{"TO TRIP", "JOURNEY"}, {"JOURNEY", "TO TRIP"}});
+    const std::size_t rounds = synonymOfWord().size() / 3;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Player player{Game::FindPairs, {.seed = seed}};
+        player.wait(1s);
+        for (std::size_t round = 0; round < rounds; ++round) {
+            const std::vector<NodeView> column = cards(player);
+            std::vector<std::string> matches;
+            for (auto one = column.begin(); one != column.end(); ++one) {
+                for (auto other = one + 1; other != column.end(); ++other) {
+                    if (right.contains({one->text, other->text})) matches.push_back(one->text + " / " + other->text);
+                }
+            }
+            ASSERT_EQ(matches.size(), 3U) << "seed " << seed << ": " << testing::PrintToString(matches);
+            for (int pair = 0; pair < 3; ++pair) play(player, true);
+            player.wait(435ms);
+        }
+    }
+}
+
 TEST(FindPairs, ChoiceCanBeTakenBackAndAFoundPairLeavesAGap) {
     Player player{Game::FindPairs};
     player.wait(1s);
