@@ -1,6 +1,7 @@
 #include "hosts/common/file_storage.hpp"
 #include "hosts/common/store_json.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -58,7 +59,8 @@ TEST_F(StoreFiles, NamesStayInsideTheFolder) {
 }
 
 TEST_F(StoreFiles, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
-    const std::string damages[] = {"", R"({"version":2,"fil)", "\xFF\xFE garbage", "[1]", std::string(100'000, '[')};
+    const std::string damages[] = {"",     R"({"version":2,"fil)", "\xFF\xFE garbage",       "[1]",
+                                   "null", R"({"version":2}{)",    std::string(100'000, '[')};
     saveTwoVersions();
     int number = 0;
     for (const std::string& damage : damages) {
@@ -130,12 +132,24 @@ TEST_F(StoreFiles, ASaveThatCannotBeWrittenChangesNothing) {
     EXPECT_THAT(files(), UnorderedElementsAre("main.json", "main.previous"));
 }
 
-TEST(StoreJson, AValueThatNoStoreCanHoldCostsOnlyItsKey) {
-    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
-    const auto data =
-        storeFromJson(R"({"a":1.5,"b":null,"c":{},"d":[1,true],"e":9223372036854775808,"kept":7,"f":)" + deep + "}");
-    ASSERT_TRUE(data);
-    EXPECT_EQ(toJson(*data), R"({"kept":7})");
+TEST(StoreJson, AValueThatNoStoreCanHoldKeepsItsPlaceAndIsWrittenBackAsItWas) {
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    for (const std::string& damage :
+         {std::string{"1.5"}, std::string{"-0.0"}, std::string{"1e30"}, std::string{"null"}, std::string{"true"},
+          std::string{"false"}, std::string{"{}"}, std::string{R"({"a":[1,{"b":null}],"c":"x"})"},
+          std::string{"9223372036854775808"}, std::string{"-9223372036854775809"},
+          std::string{"123456789012345678901234567890"}, deep}) {
+        const std::string json = fmt::format(R"({{"a":{0},"kept":7,"list":[0,{0},5]}})", damage);
+        const auto data = storeFromJson(json);
+        ASSERT_TRUE(data) << damage.substr(0, 40);
+        EXPECT_TRUE(toJson(*data) == json) << damage.substr(0, 40);
+        EXPECT_TRUE(data->at("a").number() == nullptr && data->at("a").text() == nullptr);
+        EXPECT_EQ(data->at("kept"), 7);
+        const StoreValue::List* list = data->at("list").list();
+        ASSERT_TRUE(list != nullptr && list->size() == 3) << damage.substr(0, 40);
+        EXPECT_EQ(list->front(), 0);
+        EXPECT_EQ(list->back(), 5);
+    }
     EXPECT_EQ(toJson({{"nick", "A\xFF"}}), "{\"nick\":\"A\uFFFD\"}");
 }
 

@@ -1,5 +1,6 @@
 #include "hosts/common/assets.hpp"
 #include "hosts/common/memory_storage.hpp"
+#include "hosts/common/store_json.hpp"
 #include "hosts/headless/recorders.hpp"
 #include "localweb/local_web.hpp"
 #include "platform/form.hpp"
@@ -103,13 +104,13 @@ TEST_F(DeviceWeb, AScoreBelowTheBestFiftyIsKeptOnlyWhileItsDayIsListed) {
 }
 
 TEST_F(DeviceWeb, MalformedRequestsFailAndMalformedRowsAreSkipped) {
-    using List = StoreValue::List;
-    const List rows{7, StoreValue{List{"CUT", 1}}, StoreValue{List{1, 1, 5, 0}},
-                    StoreValue{List{"FAR", 1, 5, INT64_MAX}}, StoreValue{List{"ANN", 1, 5, 0}}};
-    storage.save("device_scores", {{"g5", StoreValue{rows}}, {"latest", "text"}});
+    // As read from a file: a row with a field that no store can hold costs only that row.
+    storage.save("device_scores", storeFromJson(R"({"g5":[7,["CUT",1],[1,1,5,0],["FAR",1,5,9223372036854775807],
+        ["ANN",1,5,0],["HALF",1.5,5,0],["NONE",null,5,0],["CAT",3,5,{}],["DAN",1,5,0]],"latest":"text"})")
+                                      .value());
     EXPECT_EQ(submit("BOB", 2), "");
     EXPECT_EQ(fetch({"/submitPex.php", WebRequest::Method::Post, "nickname=X&score=9x&gameMode=5"}), std::nullopt);
-    EXPECT_THAT(column(allTime, "nick"), ElementsAre("BOB", "ANN"));
+    EXPECT_THAT(column(allTime, "nick"), ElementsAre("BOB", "ANN", "DAN"));
 
     for (const char* url : {"/unknown", "/loadPex.php", "/loadQuorbix.php?s=-8"})
         EXPECT_EQ(fetch({url}), std::nullopt) << url;

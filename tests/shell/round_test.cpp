@@ -1,9 +1,15 @@
 // The road of a round through the shell, and what is kept of it.
+#include "hosts/common/store_json.hpp"
 #include "shell/app_shell.hpp"
 #include "stage/stage.hpp"
 #include "support/rack_player.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace quorbix {
 namespace {
@@ -99,6 +105,65 @@ TEST(StartUp, GroupsAreTestedOnTheirFirstKeyAndBadValuesReadAsDefaults) {
     EXPECT_EQ(player.text("tf_counter"), "GAMES 1/17");
     EXPECT_EQ(player.text("best5"), "YOUR BEST: 0");
     EXPECT_EQ(player.text("tf_overall"), "0");
+}
+
+TEST(StartUp, AValueThatNoStoreCanHoldIsKeptAndCostsNoOtherKey) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fmt::format("{}quorbix-damaged-value-{}", testing::TempDir(), getpid());
+    const StoreData played{{"g1", 12},
+                           {"g26", 40},
+                           {"g27", 11},
+                           {"g36", 3847},
+                           {"total", 5000},
+                           {"nick", "ANN"},
+                           {"consent", 1},
+                           {"gameID", 231},
+                           {"progress1", listOf(std::array{0, 12})},
+                           {"progress2", listOf(std::array{0, 5, 6})},
+                           {"progress37", listOf(std::array{0, 9})}};
+    struct Damage {
+        std::string key;
+        std::string json;
+        int game;
+        std::vector<Score> readsAs; ///< the best, or the history
+    };
+    const Damage damages[] = {
+        {"g26", "1.5", 26, {0}},
+        {"g26", "null", 26, {0}},
+        {"g26", "true", 26, {0}},
+        {"g26", "{}", 26, {0}},
+        {"g26", "1e30", 26, {0}},
+        {"g26", "123456789012345678901234567890", 26, {0}},
+        {"g1", "null", 1, {0}},
+        {"progress1", "[0,12,2.5]", 1, {0}},
+        {"progress1", R"({"rounds":[0,12]})", 1, {0}},
+    };
+    for (const Damage& damage : damages) {
+        const std::string written = fmt::format(R"("{}":{})", damage.key, damage.json);
+        StoreData others = played;
+        others.erase(damage.key);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream{folder / "quorbixes.json"} << "{" << written << "," << toJson(others).substr(1);
+
+        HeadlessApp app{testLibrary(), {.dataFolder = folder.string()}};
+        const StoreData kept = app.store("quorbixes");
+        for (const auto& [key, value] : others) {
+            const auto found = kept.find(key);
+            EXPECT_TRUE(found != kept.end() && found->second == value) << written << " cost " << key;
+        }
+        EXPECT_TRUE(kept.contains(damage.key)) << written;
+        const MainStore& mainStore = app.shell().mainStore;
+        const Game game = *gameByNumber(damage.game);
+        EXPECT_EQ(damage.key.starts_with("g") ? std::vector{mainStore.best(game)} : mainStore.history(game),
+                  damage.readsAs)
+            << written;
+
+        app.restart(HeadlessApp::Ending::Quit);
+        std::ifstream file{folder / "quorbixes.json"};
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>{file}, {}).find(written), std::string::npos) << written;
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace quorbix {
 /// On one line.
 std::string toJson(const StoreData& data);
 
-/// Nothing unless the text is one whole object. A key whose value no store can hold is left out.
+/// Nothing unless the text is one whole object. A value that no store can hold, whether under a key or as an item of a
+/// list, keeps its place as an unreadable value, which `toJson` writes back as it was.
 std::optional<StoreData> storeFromJson(std::string_view text);
 
 } // namespace quorbix
