@@ -1,6 +1,5 @@
 #include "shell/store.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace quorbix {
@@ -12,26 +11,29 @@ bool isSane(std::int64_t number) {
     return number >= -largest && number <= largest;
 }
 
+const std::int64_t* saneNumber(const StoreValue& value) {
+    const std::int64_t* number = value.number();
+    return number != nullptr && isSane(*number) ? number : nullptr;
+}
+
+const std::string* textOf(const StoreValue& value) { return value.text(); }
+
+/// With `isIntact`, nothing unless every item is of that kind.
 template <class T>
-std::optional<std::vector<T>> itemsOf(const StoreValue& value, const T* (StoreValue::*kind)() const) {
-    if (value.list() == nullptr) return std::nullopt;
+std::vector<T> itemsOf(const StoreValue::List* list, const T* (*kind)(const StoreValue&), bool isIntact) {
+    if (list == nullptr) return {};
     std::vector<T> items;
-    for (const StoreValue& item : *value.list()) {
-        if ((item.*kind)() == nullptr) return std::nullopt;
-        items.push_back(*(item.*kind)());
+    for (const StoreValue& item : *list) {
+        if (const T* readable = kind(item)) {
+            items.push_back(*readable);
+        } else if (isIntact) {
+            return {};
+        }
     }
     return items;
 }
 
 } // namespace
-
-std::optional<std::vector<std::int64_t>> asNumbers(const StoreValue& value) {
-    auto numbers = itemsOf(value, &StoreValue::number);
-    if (numbers && !std::ranges::all_of(*numbers, isSane)) return std::nullopt;
-    return numbers;
-}
-
-std::optional<std::vector<std::string>> asTexts(const StoreValue& value) { return itemsOf(value, &StoreValue::text); }
 
 Store::Store(StoreData loaded, std::function<void()> askForWrite)
     : values{std::move(loaded)}, requestWrite{std::move(askForWrite)} {}
@@ -58,15 +60,15 @@ const StoreValue::List* Store::list(std::string_view key) const {
     return found != values.end() ? found->second.list() : nullptr;
 }
 
-std::vector<std::int64_t> Store::numbers(std::string_view key) const {
-    if (!has(key)) return {};
-    return asNumbers(values.find(key)->second).value_or(std::vector<std::int64_t>{});
+std::vector<std::int64_t> Store::numbers(std::string_view key) const { return itemsOf(list(key), saneNumber, false); }
+
+std::vector<std::string> Store::texts(std::string_view key) const { return itemsOf(list(key), textOf, false); }
+
+std::vector<std::int64_t> Store::intactNumbers(std::string_view key) const {
+    return itemsOf(list(key), saneNumber, true);
 }
 
-std::vector<std::string> Store::texts(std::string_view key) const {
-    if (!has(key)) return {};
-    return asTexts(values.find(key)->second).value_or(std::vector<std::string>{});
-}
+std::vector<std::string> Store::intactTexts(std::string_view key) const { return itemsOf(list(key), textOf, true); }
 
 void Store::set(std::string_view key, StoreValue value) {
     const auto [place, isNew] = values.try_emplace(std::string{key});

@@ -4,7 +4,6 @@
 #include "platform/storage.hpp"
 
 #include <functional>
-#include <optional>
 #include <string_view>
 
 namespace quorbix {
@@ -20,9 +19,14 @@ public:
     std::string text(std::string_view key, std::string fallback = {}) const;
     /// Null if it is no list.
     const StoreValue::List* list(std::string_view key) const;
-    /// Empty unless every item is of the right kind.
+    /// The items of the list that are of the right kind, in their order; the others are left out, as is a number that
+    /// `number` would not give.
     std::vector<std::int64_t> numbers(std::string_view key) const;
     std::vector<std::string> texts(std::string_view key) const;
+    /// Empty unless every item is of the right kind: for a list whose items mean what they mean by their place, which
+    /// leaving one out would shift.
+    std::vector<std::int64_t> intactNumbers(std::string_view key) const;
+    std::vector<std::string> intactTexts(std::string_view key) const;
 
     void set(std::string_view key, StoreValue value);
     void erase(std::string_view key);
@@ -49,10 +53,6 @@ private:
 
 /// A stored list of numbers, of texts, or of values.
 StoreValue listOf(const auto& items) { return StoreValue{StoreValue::List(std::begin(items), std::end(items))}; }
-
-/// The items of a stored list; nothing if it is no list, or one of them is of another kind.
-std::optional<std::vector<std::int64_t>> asNumbers(const StoreValue& value);
-std::optional<std::vector<std::string>> asTexts(const StoreValue& value);
 
 /// The stores that are open, each loaded when it is first asked for.
 class OpenStores {

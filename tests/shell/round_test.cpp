@@ -37,6 +37,23 @@ TEST(Round, FromTheMenuToGameOverAndFoundAgainAfterAKill) {
     EXPECT_THAT(player.shell().mainStore.history(Game::WordMaster), ElementsAre(0, points, 0));
 }
 
+TEST(Round, AHistoryKeepsEveryScoreThatCanBeRead) {
+    using List = StoreValue::List;
+    const std::pair<StoreValue, std::vector<Score>> histories[] = {
+        {StoreValue{List{0, 217, 120, "x"}}, {0, 217, 120, 0}},
+        {StoreValue{List{0, StoreValue{List{5}}, 217, INT64_MAX, "", 120}}, {0, 217, 120, 0}},
+    };
+    for (const auto& [stored, recorded] : histories) {
+        // The first key of its group stands, so that start-up leaves the group as it is.
+        const StoreData played{{"progress110", listOf(std::array{0})}, {"progress116", stored}};
+        Player player{Game::Conditionals, {.stores = {{"quorbixes", played}}}};
+        player.wait(2s);
+        player.tap("btnExit");
+        ASSERT_EQ(player.state(), "over");
+        EXPECT_THAT(player.shell().mainStore.history(Game::Conditionals), testing::ElementsAreArray(recorded));
+    }
+}
+
 TEST(Round, RelaxRecordsNothingAndLastsUntilTheMenu) {
     Player player{Game::WordMaster, {.relax = true}};
     const StoreData before = player.store("quorbixes");
@@ -135,7 +152,7 @@ TEST(StartUp, AValueThatNoStoreCanHoldIsKeptAndCostsNoOtherKey) {
         {"g26", "1e30", 26, {0}},
         {"g26", "123456789012345678901234567890", 26, {0}},
         {"g1", "null", 1, {0}},
-        {"progress1", "[0,12,2.5]", 1, {0}},
+        {"progress1", "[0,12,2.5]", 1, {0, 12}},
         {"progress1", R"({"rounds":[0,12]})", 1, {0}},
     };
     for (const Damage& damage : damages) {

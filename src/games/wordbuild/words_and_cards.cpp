@@ -27,7 +27,7 @@ struct SavedLevel {
 };
 
 std::optional<SavedLevel> getSaved(const Store& saves) {
-    const std::vector<std::int64_t> pair = saves.numbers(savedKey);
+    const std::vector<std::int64_t> pair = saves.intactNumbers(savedKey);
     if (pair.size() != 2 || pair[0] < 1 || pair[0] > highestLevel || pair[1] < 0) return {};
     return SavedLevel{static_cast<int>(pair[0]), pair[1]};
 }

@@ -54,7 +54,7 @@ FindThoseWords::FindThoseWords(Node& parent, AppShell& appShell)
     addExit().onPress([this] { leaveToMenu(); });
     addScorePill();
 
-    const std::vector<std::int64_t> saved = saves.numbers(saveKey);
+    const std::vector<std::int64_t> saved = saves.intactNumbers(saveKey);
     if (saved.size() == 2 && saved[0] >= firstLevel && saved[0] < lastLevel && saved[1] >= 0) {
         offerSave(static_cast<int>(saved[0]), saved[1]);
     } else {

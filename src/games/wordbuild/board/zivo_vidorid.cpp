@@ -78,7 +78,7 @@ StoreValue ZivoVidorid::saveRound() {
 }
 
 bool ZivoVidorid::loadRound() {
-    const std::vector<std::string> texts = saved.values.texts(keys.board);
+    const std::vector<std::string> texts = saved.values.intactTexts(keys.board);
     const Seconds limit{saved.values.number(limitKey)};
     if (saved.score() == 0 || texts.empty() || limit <= 0s || limit > roundTime) return false;
     if (!field.load(texts.front(), {texts.begin() + 1, texts.end()})) return false;
