@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +18,15 @@ namespace {
 namespace fs = std::filesystem;
 using List = StoreValue::List;
 using testing::UnorderedElementsAre;
+
+/// A field of /proc/self/status, in KiB.
+std::int64_t statusKiB(std::string_view field) {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':') return std::stoll(line.substr(field.size() + 1));
+    }
+    return 0;
+}
 
 StoreData version(std::int64_t number) { return {{"version", number}, {"filler", std::string(20'000, 'x')}}; }
 
@@ -130,6 +140,41 @@ TEST_F(StoreFiles, ASaveThatCannotBeWrittenChangesNothing) {
     EXPECT_EXIT(saveInChild(makeReadOnly), testing::ExitedWithCode(0), "");
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_THAT(files(), UnorderedElementsAre("main.json", "main.previous"));
+}
+
+TEST_F(StoreFiles, OnlyARegularFileOfABoundedSizeIsReadAndAnythingElseIsSetAside) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> places[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a store beyond 16 MiB",
+         [](const fs::path& file) { std::ofstream{file} << R"({"a":")" << std::string(16 << 20, 'x') << R"("})"; }},
+    };
+    // Where the reading does not stop, the child fails rather than hang or fill the memory.
+    const auto loadInChild = [this] {
+        constexpr std::int64_t mostGrowthKiB = 32 << 10;
+        ::alarm(10);
+        const auto bytes = static_cast<rlim_t>(statusKiB("VmSize") + (1 << 20)) << 10;
+        const rlimit room{bytes, bytes};
+        ::setrlimit(RLIMIT_AS, &room);
+        const std::int64_t peakBefore = statusKiB("VmHWM");
+        const bool isPrevious = storage.load("main") == version(1);
+        ::_exit(isPrevious && statusKiB("VmHWM") - peakBefore < mostGrowthKiB ? 0 : 1);
+    };
+
+    saveTwoVersions();
+    int number = 0;
+    for (const auto& [name, make] : places) {
+        fs::remove(folder / "main.json");
+        make(folder / "main.json");
+        const fs::file_type type = fs::symlink_status(folder / "main.json").type();
+        EXPECT_EXIT(loadInChild(), testing::ExitedWithCode(0), "") << name;
+        EXPECT_EQ(fs::symlink_status(folder / fmt::format("main.unreadable-{}", ++number)).type(), type) << name;
+    }
+
+    const StoreData large{{"progress5", StoreValue{List(1'000'000, 4999)}}};
+    storage.save("large", large);
+    EXPECT_EQ(storage.load("large"), large);
 }
 
 TEST(StoreJson, AValueThatNoStoreCanHoldKeepsItsPlaceAndIsWrittenBackAsItWas) {

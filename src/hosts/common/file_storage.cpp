@@ -5,10 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorbix {
@@ -33,11 +34,42 @@ void setAside(const fs::path& file) {
     fs::rename(file, aside, ignored);
 }
 
+/// Some 30 times a store that holds a history of 100,000 rounds. Each item of a list costs some 40 bytes once read, so
+/// that the worst file of this size takes under a gigabyte.
+constexpr std::size_t largestStore = std::size_t{16} << 20;
+
+/// Nothing unless it is a regular file, or a link to one, of at most `largestStore` bytes. The open waits for no
+/// writer, as that of a FIFO would.
+std::optional<std::string> contentsOf(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::string text;
+    bool isWhole = false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= largestStore) {
+        text.reserve(static_cast<std::size_t>(status.st_size));
+        std::array<char, std::size_t{1} << 16> buffer{};
+        // Up to one byte beyond the bound, for the file may have grown since.
+        while (text.size() <= largestStore) {
+            const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) {
+                isWhole = count == 0;
+                break;
+            }
+            text.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+    }
+    ::close(descriptor);
+    if (!isWhole || text.size() > largestStore) return std::nullopt;
+    return text;
+}
+
 std::optional<StoreData> readOrSetAside(const fs::path& file) {
     if (!isPresent(file)) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream{file, std::ios::binary}.rdbuf();
-    auto data = storeFromJson(text.view());
+    const std::optional<std::string> text = contentsOf(file);
+    auto data = text ? storeFromJson(*text) : std::nullopt;
     if (!data) setAside(file);
     return data;
 }
