@@ -9,6 +9,7 @@
 #include "support/player.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,18 +62,37 @@ StoreValue damaged(const StoreValue& value, Random& random) {
     static const std::array<StoreValue, 8> nonsense{
         -1, 0, 1'000'000'000, INT64_MAX, INT64_MIN, "", "-3", std::string(5000, 'W'),
     };
+    // As a hand or another program may write them into a file.
+    static const std::array<StoreValue, 7> unreadable{
+        StoreValue::unreadable("1.5"),
+        StoreValue::unreadable("null"),
+        StoreValue::unreadable("true"),
+        StoreValue::unreadable(R"({"a":[1]})"),
+        StoreValue::unreadable("1e30"),
+        StoreValue::unreadable("123456789012345678901234567890"),
+        StoreValue::unreadable(std::string(40, '[') + std::string(40, ']')),
+    };
     const StoreValue::List* list = value.list();
-    switch (random.between(0, 3)) {
+    switch (random.between(0, 5)) {
     case 0: return random.pick(nonsense);
-    case 1: return StoreValue{StoreValue::List{}};
-    case 2: return StoreValue{StoreValue::List(random.between(1, 300), random.pick(nonsense))};
+    case 1: return random.pick(unreadable);
+    case 2: return StoreValue{StoreValue::List{}};
+    case 3: return StoreValue{StoreValue::List(random.between(1, 300), random.pick(nonsense))};
+    case 4:
+        if (list != nullptr && !list->empty()) {
+            StoreValue::List items = *list;
+            items[random.index(items.size())] = random.chance(0.5) ? random.pick(nonsense) : random.pick(unreadable);
+            return StoreValue{std::move(items)};
+        }
+        [[fallthrough]];
     default:
         if (list == nullptr) return StoreValue{StoreValue::List{value}};
         return StoreValue{StoreValue::List(list->begin(), list->begin() + random.index(list->size() + 1))};
     }
 }
 
-/// Spoils about a quarter of the values in every store of the folder, and leaves each file readable.
+/// Spoils about a quarter of the values in every store of the folder, some of them an item at a time, and leaves each
+/// file readable.
 void damageStores(const std::filesystem::path& folder, std::uint32_t seed) {
     Random random{seed};
     for (const auto& file : std::filesystem::directory_iterator{folder}) {
@@ -91,6 +111,30 @@ void requireReadable(const std::filesystem::path& folder) {
         if (file.path().extension() != ".json") continue;
         require(storeFromJson(contentsOf(file.path())).has_value(),
                 fmt::format("{} was left unreadable", file.path().filename().string()));
+    }
+}
+
+/// The keys of each store in the folder, by its file's name, as any reader of JSON sees them.
+std::map<std::string, std::vector<std::string>> keysIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::vector<std::string>> keys;
+    for (const auto& file : std::filesystem::directory_iterator{folder}) {
+        if (file.path().extension() != ".json") continue;
+        const auto object = nlohmann::json::parse(contentsOf(file.path()), nullptr, /*allow_exceptions=*/false);
+        for (const auto& entry : object.items()) keys[file.path().filename()].push_back(entry.key());
+    }
+    return keys;
+}
+
+/// However damaged its value, a key is there until the app writes another.
+void requireKeysKept(const std::filesystem::path& folder,
+                     const std::map<std::string, std::vector<std::string>>& before) {
+    const auto after = keysIn(folder);
+    for (const auto& [file, keys] : before) {
+        const auto found = after.find(file);
+        for (const std::string& key : keys) {
+            require(found != after.end() && std::ranges::binary_search(found->second, key),
+                    fmt::format("{} lost {}", file, key));
+        }
     }
 }
 
@@ -253,10 +297,12 @@ TEST_P(RandomPlay, NeverBreaksTheGame) {
             std::filesystem::remove_all(damagedStores);
             Play{game, mode, seed, damagedStores, false}.run();
             damageStores(damagedStores, seed);
+            const auto keys = keysIn(damagedStores);
             std::filesystem::remove_all(damagedCopy);
             std::filesystem::copy(damagedStores, damagedCopy);
             alarm(hangSeconds);
             Play{game, mode, seed, damagedStores}.run();
+            requireKeysKept(damagedStores, keys);
             std::filesystem::remove_all(damagedStores);
             std::filesystem::remove_all(damagedCopy);
         } else {
