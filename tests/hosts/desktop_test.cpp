@@ -56,9 +56,11 @@ TEST_F(SettingsFile, FaultsAreNamed) {
 
 TEST_F(SettingsFile, AnAddressWithASpaceOrAControlCharacterIsRefusedInOneLine) {
     EXPECT_NO_THROW(load(R"({"server": "https://a.test/a%20b", "privacyPage": "https://a.test/?a=b#c"})"));
-    const std::string urls[] = {"https://a.test/a b", " https://a.test",         "https://a.test/\t",
-                                "https://a.test\n",   "https://a.test/\r\nX: y", {"https://a.test/\0", 16},
-                                "https://a.test/\x7F"};
+    EXPECT_NO_THROW(load(R"({"storePage": "https://a.test/caf\u00e9"})"));
+    const std::string urls[] = {"https://a.test/a b",   " https://a.test",         "https://a.test/\t",
+                                "https://a.test\n",     "https://a.test/\r\nX: y", {"https://a.test/\0", 16},
+                                "https://a.test/\x7F",  "https://a.test/a\u00A0b", "https://a.test/\u0085",
+                                "https://a.test/\u2028"};
     for (const std::string& url : urls) {
         for (const std::string key : {"server", "dailyServer", "storePage", "privacyPage"}) {
             EXPECT_THAT([&] { load(nlohmann::json{{key, url}}.dump()); }, failsWith('"' + key + '"')) << url;

@@ -9,6 +9,7 @@
 #include <array>
 #include <fstream>
 #include <stdexcept>
+#include <utf8proc.h>
 
 namespace quorbix {
 namespace {
@@ -34,10 +35,24 @@ constexpr std::array fields{
     Field{"advertKey", &Settings::advertKey, Kind::Text},
 };
 
-/// A web address that a request can carry as it stands: a space or a control character would end it or break it.
+/// A web address that a request can carry as it stands: a space or a control character would end it or break it,
+/// whether it is one byte or several (a no-break space), and so would bytes that are no text.
 bool isAddress(std::string_view url) {
-    const auto isWhole = [](unsigned char character) { return character > ' ' && character != 0x7F; };
-    return isWebAddress(url) && std::ranges::all_of(url, isWhole);
+    if (!isWebAddress(url)) return false;
+    while (!url.empty()) {
+        utf8proc_int32_t character = 0;
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(url.data()), std::ssize(url), &character);
+        if (length <= 0) return false;
+        switch (utf8proc_category(character)) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_ZS:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return false;
+        default: url.remove_prefix(static_cast<std::size_t>(length));
+        }
+    }
+    return true;
 }
 
 std::string_view withoutClosingSlash(std::string_view url) { return url.substr(0, url.find_last_not_of('/') + 1); }
